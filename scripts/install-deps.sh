@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the Debian packages the game, its tools and its tests need.
+# Quick when everything is already there; needs root (or sudo) otherwise.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
+qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation2
+xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+echo "Installing:$missing"
+$SUDO apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

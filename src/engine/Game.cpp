@@ -1,0 +1,148 @@
+#include "Game.h"
+
+#include "Sounds.h"
+
+namespace zantrel {
+
+CGame::CGame(CRandom& random) : m_random(random), m_catalogue(std::make_unique<CShapeCatalogue>())
+{
+    m_board.Reset(10, 10);
+}
+
+void CGame::AttachViews(IBoardView* view, IScoreDisplay* display)
+{
+    m_view = view;
+    if (m_view)
+        m_view->SetBoardSize(m_board.m_width, m_board.m_height, kQueueSlots);
+    m_scoreDisplay = display;
+}
+
+const CPiece* CGame::GetQueuePiece(int n) const
+{
+    if (n < 0 || n >= GetQueueLength())
+        return nullptr;
+    return &m_queue[n];
+}
+
+int CGame::GetPrefFlags() const
+{
+    return (m_soundOn ? 1 : 0) | (m_scoreAnimation ? 2 : 0) | (m_fadingSectors ? 4 : 0) |
+           (m_animateNewPieces ? 8 : 0) | (m_rulesInCaption ? 16 : 0) | (m_startMaximised ? 32 : 0);
+}
+
+void CGame::SetPrefFlags(int flags)
+{
+    m_soundOn = (flags & 1) != 0;
+    m_scoreAnimation = (flags & 2) != 0;
+    m_fadingSectors = (flags & 4) != 0;
+    m_animateNewPieces = (flags & 8) != 0;
+    m_rulesInCaption = (flags & 16) != 0;
+    m_startMaximised = (flags & 32) != 0;
+}
+
+void CGame::PlaySound(int soundId, bool noStop)
+{
+    if (m_soundOn && m_sound)
+        m_sound->Play(soundId, noStop);
+}
+
+void CGame::EnableUndo(bool on)
+{
+    if (m_undoControl)
+        m_undoControl->EnableUndo(on);
+}
+
+void CGame::OnBoardClick(int x, int y)
+{
+    if (m_mode == 0)
+        TakePiece(x, y);
+    else
+        DropPiece(x, y);
+}
+
+void CGame::OnBoardRightClick()
+{
+    if (m_mode != 1)
+        return;
+    PlaySound(kSoundRotate, true);
+    m_held.Rotate();
+    if (m_view)
+        m_view->RedrawHeldPiece();
+}
+
+void CGame::OnBoardMouseMove(int x, int y)
+{
+    if (m_mode != 1 || !m_view)
+        return;
+    m_view->SetPointer(x, y);
+    m_view->RedrawHeldPiece();
+}
+
+void CGame::TakePiece(int x, int y)
+{
+    if (!m_view || m_view->QueueSlotFromPoint(x, y) != 0)
+        return;
+    PlaySound(kSoundTake, true);
+    // Only a saved game can leave the queue empty; deal before taking from it.
+    if (m_queue.empty())
+        RefillQueue();
+    m_held.CopyFrom(m_queue.front());
+    m_queue.pop_front();
+    RefillQueue();
+    m_mode = 1;
+    m_undoAvailable = true;
+    EnableUndo(true);
+    m_view->SetPointer(x, y);
+    m_view->StartNewPieceAnimation(m_animateNewPieces);
+    if (!m_board.FitsAnywhere(m_held))
+        RunGameOver();
+}
+
+void CGame::DropPiece(int x, int y)
+{
+    if (!m_view)
+        return;
+    auto [cx, cy] = m_view->CellFromPoint(x, y);
+    if (cx < 0)
+        return;
+    m_held.SetPosition(cx, cy);
+    m_undoBoard = m_board;
+    if (!m_board.Place(m_held))
+        return;
+    PlaySound(kSoundDrop);
+    m_undoPiece.CopyFrom(m_held);
+    m_undoScore = m_score;
+    m_undoAvailable = true;
+    EnableUndo(true);
+
+    m_preClearBoard = m_board;
+    m_cleared.clear();
+    while (std::optional<CCellRect> rect =
+               m_board.FindRectangle(m_level.m_rectWidth, m_level.m_rectHeight)) {
+        CPiece region = m_board.CollectRegion(rect->left, rect->top);
+        m_board.SetCells(region, -1);
+        m_cleared.push_back(*rect);
+        m_score += PointsForClear(*rect, region.GetCount());
+        if (m_scoreDisplay)
+            m_scoreDisplay->SetTarget(m_score);
+    }
+    if (!m_cleared.empty()) {
+        PlaySound(kSoundClear);
+        m_view->StartFade(m_fadingSectors);
+    } else {
+        m_view->RedrawBoard();
+    }
+    m_mode = 0;
+    m_held.Clear();
+    m_view->RedrawHeldPiece();
+}
+
+int CGame::PointsForClear(const CCellRect& rect, int regionCells) const
+{
+    const std::int32_t target = m_level.m_rectWidth * m_level.m_rectHeight;
+    const std::int32_t area = rect.Area();
+    const std::int32_t q = (target / 2 + 20 * area) / target;
+    return ((q - area + regionCells) * (m_level.m_evilPercent + 20) + 10) * 5 / 100;
+}
+
+} // namespace zantrel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Board.h"
+#include "CellRect.h"
+#include "GameInterfaces.h"
+#include "Level.h"
+#include "Piece.h"
+#include "ShapeCatalogue.h"
+
+namespace zantrel {
+
+class CArchive;
+
+// The game controller: the state of one game, and the moves that the player's
+// clicks make of it. It never draws; it talks to the windows around it only
+// through the interfaces of GameInterfaces.h.
+class CGame {
+public:
+    static constexpr int kQueueLength = 10;
+    static constexpr int kQueueSlots = 4;
+
+    explicit CGame(CRandom& random = ProgramRandom());
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    void AttachViews(IBoardView* view, IScoreDisplay* display);
+    void AttachUndoControl(IUndoControl* control) { m_undoControl = control; }
+    void AttachDialogs(IHighScoreDialog* highScores, IGameOverDialog* gameOver)
+    {
+        m_highScoreDialog = highScores;
+        m_gameOverDialog = gameOver;
+    }
+    void AttachSound(ISoundPlayer* sound) { m_sound = sound; }
+
+    // The player's input, in view client coordinates.
+    void OnBoardClick(int x, int y);
+    void OnBoardRightClick();
+    void OnBoardMouseMove(int x, int y);
+
+    void Undo();
+    void NewGame(bool reset);
+    bool EnterHighScore();
+    void ShowHighScores();
+    void SetScoreAnimation(bool on);
+    void SetFadingSectors(bool on);
+    void SetAnimateNewPieces(bool on);
+    void RefillQueue();
+
+    const CBoard& GetBoard() const { return m_board; }
+    const CBoard& GetPreClearBoard() const { return m_preClearBoard; }
+    const CPiece& GetHeldPiece() const { return m_held; }
+    const std::vector<CCellRect>& GetClearedRects() const { return m_cleared; }
+    // The n-th piece from the head of the queue, or null beyond its end.
+    const CPiece* GetQueuePiece(int n) const;
+    int GetQueueLength() const { return static_cast<int>(m_queue.size()); }
+    int GetScore() const { return m_score; }
+    int GetMode() const { return m_mode; }
+    bool IsUndoAvailable() const { return m_undoAvailable; }
+    const CShapeCatalogue& GetCatalogue() const { return *m_catalogue; }
+
+    // The six option flags as bits 0 to 5.
+    int GetPrefFlags() const;
+    void SetPrefFlags(int flags);
+
+    // The saved-game body. Loading validates everything before it changes the
+    // game: on CArchiveError the game is exactly as it was.
+    void Serialize(CArchive& archive);
+
+    CLevel m_level;
+    bool m_soundOn = true;
+    bool m_scoreAnimation = true;
+    bool m_fadingSectors = true;
+    bool m_animateNewPieces = true;
+    bool m_rulesInCaption = true;
+    bool m_startMaximised = true;
+
+private:
+    void TakePiece(int x, int y);
+    void DropPiece(int x, int y);
+    void RunGameOver();
+    int PointsForClear(const CCellRect& rect, int regionCells) const;
+    void PlaySound(int soundId, bool noStop = false);
+    void EnableUndo(bool on);
+    void StoreHighScores(const CHighScoreTable& table);
+
+    CRandom& m_random;
+    std::int32_t m_mode = 0;
+    CBoard m_board;
+    IBoardView* m_view = nullptr;
+    std::unique_ptr<CShapeCatalogue> m_catalogue;
+    IScoreDisplay* m_scoreDisplay = nullptr;
+    IUndoControl* m_undoControl = nullptr;
+    IHighScoreDialog* m_highScoreDialog = nullptr;
+    IGameOverDialog* m_gameOverDialog = nullptr;
+    ISoundPlayer* m_sound = nullptr;
+    std::deque<CPiece> m_queue;
+    CPiece m_held;
+    std::int32_t m_score = 0;
+    CBoard m_undoBoard;
+    CPiece m_undoPiece;
+    std::int32_t m_undoScore = 0;
+    bool m_undoAvailable = false;
+    CBoard m_preClearBoard;
+    std::vector<CCellRect> m_cleared;
+};
+
+} // namespace zantrel

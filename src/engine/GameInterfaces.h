@@ -1,0 +1,67 @@
+#pragma once
+
+#include <utility>
+
+#include "Level.h"
+
+// What the game controller needs from the windows around it. The Qt windows
+// implement these; the tests and the simulator use plain fakes.
+
+namespace zantrel {
+
+class IBoardView {
+public:
+    virtual ~IBoardView() = default;
+    // The board cell under a client point, or (-1, -1) outside the board.
+    virtual std::pair<int, int> CellFromPoint(int x, int y) const = 0;
+    // The queue slot under a client point (0 = head of the queue), or -1.
+    virtual int QueueSlotFromPoint(int x, int y) const = 0;
+    virtual void SetPointer(int x, int y) = 0;
+    virtual void RedrawHeldPiece() = 0;
+    virtual void RedrawBoard() = 0;
+    virtual void StartFade(bool on) = 0;
+    virtual void StartNewPieceAnimation(bool on) = 0;
+    virtual void SetBoardSize(int width, int height, int slots) = 0;
+    virtual void RedrawAll() = 0;
+};
+
+class IScoreDisplay {
+public:
+    virtual ~IScoreDisplay() = default;
+    virtual void SetTarget(int score) = 0;
+    virtual void ShowNow(int score) = 0;
+    virtual void SkipToTarget() = 0;
+    virtual void SetFormat(int minimumDigits, bool leadingBlanks) = 0;
+    virtual void SetRate(int divisor, int periodMs) = 0;
+};
+
+// The one thing the controller asks of the main window.
+class IUndoControl {
+public:
+    virtual ~IUndoControl() = default;
+    virtual void EnableUndo(bool on) = 0;
+};
+
+class IHighScoreDialog {
+public:
+    virtual ~IHighScoreDialog() = default;
+    // Shows the table modally, letting the player name entry newEntry (-1: none);
+    // returns the table as the dialog leaves it.
+    virtual CHighScoreTable Run(const CHighScoreTable& table, int newEntry) = 0;
+};
+
+class IGameOverDialog {
+public:
+    virtual ~IGameOverDialog() = default;
+    virtual void Run() = 0;
+};
+
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    // Starts a sound and returns at once. A no-stop sound is skipped while
+    // another one plays; any other sound replaces the one playing.
+    virtual void Play(int soundId, bool noStop) = 0;
+};
+
+} // namespace zantrel

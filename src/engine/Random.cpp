@@ -1,0 +1,11 @@
+#include "Random.h"
+
+namespace zantrel {
+
+CRandom& ProgramRandom()
+{
+    static CRandom generator;
+    return generator;
+}
+
+} // namespace zantrel

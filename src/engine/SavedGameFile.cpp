@@ -1,0 +1,42 @@
+#include "SavedGameFile.h"
+
+#include "Archive.h"
+#include "FileIo.h"
+#include "FileTags.h"
+#include "Game.h"
+
+namespace zantrel {
+
+std::vector<std::uint8_t> SavedGameBytes(CGame& game)
+{
+    CArchive archive;
+    archive.WriteInt32(kSavedGameFileTag);
+    game.Serialize(archive);
+    return archive.Buffer();
+}
+
+bool LoadSavedGameBytes(CGame& game, std::span<const std::uint8_t> bytes)
+{
+    try {
+        CArchive archive(bytes);
+        if (archive.ReadInt32() != kSavedGameFileTag)
+            return false;
+        game.Serialize(archive);
+        return true;
+    } catch (const CArchiveError&) {
+        return false;
+    }
+}
+
+bool StoreSavedGameFile(CGame& game, const std::filesystem::path& path)
+{
+    return WriteFileReplacing(path, SavedGameBytes(game));
+}
+
+bool LoadSavedGameFile(CGame& game, const std::filesystem::path& path)
+{
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    return bytes && LoadSavedGameBytes(game, *bytes);
+}
+
+} // namespace zantrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "SimFakes.h"
+#include "engine/Game.h"
+
+namespace zantrel::sim {
+
+// A scenario line that cannot be run.
+class CScenarioError : public std::runtime_error {
+public:
+    CScenarioError(int line, const std::string& what)
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), m_line(line)
+    {
+    }
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+// The real game controller wired to the fakes, driven one scenario line at a time.
+class CSimulator {
+public:
+    CSimulator();
+
+    // Runs a whole scenario; throws CScenarioError at the first bad line.
+    void RunScenario(std::istream& in);
+    void RunLine(std::string_view line, int lineNumber);
+
+    // The four result lines: score, mode, queue, sounds.
+    void PrintSummary(std::ostream& out) const;
+
+    CGame& Game() { return m_game; }
+    const CFakeBoardView& View() const { return m_view; }
+    const CSoundRecorder& Sounds() const { return m_sounds; }
+    const CFakeGameOverDialog& GameOverDialog() const { return m_gameOver; }
+
+    // Clicks as the real board view would pass them on.
+    void ClickCell(long long x, long long y);
+    void ClickSlot(int slot);
+
+private:
+    CFakeBoardView m_view;
+    CFakeScoreDisplay m_display;
+    CFakeUndoControl m_undo;
+    CFakeHighScoreDialog m_highScores;
+    CFakeGameOverDialog m_gameOver;
+    CSoundRecorder m_sounds;
+    CGame m_game;
+};
+
+} // namespace zantrel::sim

@@ -1,0 +1,80 @@
+#include "GameApp.h"
+
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <csignal>
+#include <ctime>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "MainWindow.h"
+#include "engine/Random.h"
+
+namespace zantrel {
+
+namespace {
+
+// Written by the signal handler, read by the event loop.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char mark = 1;
+    [[maybe_unused]] ssize_t written = ::write(g_signalPipe[0], &mark, 1);
+}
+
+} // namespace
+
+CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Corvana Zantrel"));
+    setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+}
+
+CGameApp::~CGameApp() = default;
+
+bool CGameApp::InitInstance()
+{
+    ProgramRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    m_mainWindow = std::make_unique<CMainWindow>();
+    m_mainWindow->show();
+    if (m_mainWindow->Game().m_startMaximised)
+        m_mainWindow->showMaximized();
+    WatchTerminationSignals();
+    // The end of the desktop session closes the game like the close box.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->close();
+    });
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->OnDestroy();
+    });
+    return true;
+}
+
+void CGameApp::WatchTerminationSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    m_signalNotifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, &CGameApp::OnTerminationSignal);
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void CGameApp::OnTerminationSignal()
+{
+    char mark = 0;
+    [[maybe_unused]] ssize_t got = ::read(g_signalPipe[1], &mark, 1);
+    if (m_mainWindow)
+        m_mainWindow->close();
+    quit();
+}
+
+} // namespace zantrel

@@ -1,0 +1,195 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "dialogs/ColourCombo.h"
+#include "dialogs/GameOverDialog.h"
+#include "dialogs/HighScoreDialog.h"
+#include "view/BoardView.h"
+#include "view/ScoreDisplay.h"
+
+namespace zantrel {
+
+namespace {
+
+// The selector's field leaves a light grey band of the strip below it.
+constexpr int kSelectorFieldHeight = CMainWindow::kStripHeight - 6;
+
+} // namespace
+
+CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(tr("Zantrel!"));
+    m_client = new QWidget(this);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    CreateMenus();
+    OnCreate();
+    qApp->installEventFilter(this);
+}
+
+CMainWindow::~CMainWindow()
+{
+    qApp->removeEventFilter(this);
+    OnDestroy();
+}
+
+void CMainWindow::OnCreate()
+{
+    m_boardView = new CBoardView(m_client);
+    m_scoreDisplay = new CScoreDisplay(m_client);
+
+    auto makeButton = [this](const QString& text) {
+        auto* button = new QPushButton(text, m_client);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    m_newButton = makeButton(tr("New"));
+    m_undoButton = makeButton(tr("Undo"));
+    m_helpButton = makeButton(tr("Help!"));
+    connect(m_newButton, &QPushButton::clicked, this, &CMainWindow::OnNewButton);
+    connect(m_undoButton, &QPushButton::clicked, this, &CMainWindow::OnUndoButton);
+    connect(m_helpButton, &QPushButton::clicked, this, &CMainWindow::OnHelp);
+
+    // Takes the keyboard focus away from the visible controls; it has no size
+    // and no handler.
+    m_focusSink = new QPushButton(m_client);
+    m_focusSink->setGeometry(0, 0, 0, 0);
+    m_focusSink->setFocusPolicy(Qt::StrongFocus);
+
+    m_levelSelector = new CColourCombo(m_client);
+    m_levelSelector->setFocusPolicy(Qt::NoFocus);
+
+    m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
+    m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
+    m_game.AttachUndoControl(this);
+    m_game.AttachDialogs(m_highScoreDialog.get(), m_gameOverDialog.get());
+
+    UpdateCaption(m_game.m_rulesInCaption);
+    m_game.AttachViews(m_boardView, m_scoreDisplay);
+    m_boardView->SetGame(&m_game);
+    m_game.NewGame(true);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
+    menuBar()->installEventFilter(this);
+}
+
+QComboBox& CMainWindow::LevelSelector() { return *m_levelSelector; }
+
+void CMainWindow::EnableUndo(bool enable)
+{
+    if (m_undoButton)
+        m_undoButton->setEnabled(enable);
+}
+
+void CMainWindow::UpdateCaption(bool showRules)
+{
+    QString caption = tr("Zantrel!");
+    if (showRules) {
+        const CLevel& level = m_game.m_level;
+        caption += tr("   ( %1 colours, Make %2 x %3 rectangle )")
+                       .arg(level.m_colourCount)
+                       .arg(level.m_rectWidth)
+                       .arg(level.m_rectHeight);
+    }
+    setWindowTitle(caption);
+}
+
+void CMainWindow::LayOutChildren()
+{
+    const int w = m_client->width();
+    const int h = m_client->height();
+    const int u = (w + 6) / 12;
+    auto place = [](QWidget* child, int x, int y, int width, int height) {
+        child->setGeometry(x, y, std::max(0, width), std::max(0, height));
+        child->raise();
+        child->show();
+    };
+    place(m_boardView, 0, kStripHeight, w, h - kStripHeight);
+    place(m_newButton, 0, 0, 2 * u, kStripHeight);
+    place(m_undoButton, 2 * u, 0, 2 * u, kStripHeight);
+    place(m_helpButton, 4 * u, 0, 2 * u, kStripHeight);
+    place(m_levelSelector, 6 * u, 0, 3 * u, kSelectorFieldHeight);
+    place(m_scoreDisplay, 9 * u, 0, w - 9 * u, kStripHeight);
+    m_client->update();
+}
+
+void CMainWindow::PaintSelectorStrip()
+{
+    QPainter painter(m_client);
+    QRect strip = m_levelSelector->geometry();
+    strip.setHeight(kStripHeight);
+    painter.fillRect(strip, QColor(192, 192, 192));
+}
+
+void CMainWindow::GiveFocusToSink() { m_focusSink->setFocus(Qt::OtherFocusReason); }
+
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client) {
+        if (event->type() == QEvent::Resize)
+            LayOutChildren();
+        else if (event->type() == QEvent::Paint)
+            PaintSelectorStrip();
+        return false;
+    }
+    if (watched == menuBar() && event->type() == QEvent::ContextMenu) {
+        // A right click above the client area.
+        OnAbout();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Space && target && target->window() == this) {
+            // The space bar turns the held piece when released, and never presses a button.
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                m_game.OnBoardRightClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ApplyFramePlacement();
+}
+
+void CMainWindow::ApplyFramePlacement()
+{
+    // The frame's decoration is known only once the window is shown; the saved
+    // rectangle and the minimum size are both measured on the whole frame.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    setMinimumSize(kMinimumFrameWidth - decoration.width(), kMinimumFrameHeight - decoration.height());
+    if (!m_placeFrameOnShow)
+        return;
+    m_placeFrameOnShow = false;
+    if (isMaximized() || isMinimized())
+        return;
+    move(m_creationFrame.topLeft());
+    resize(m_creationFrame.size() - decoration);
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    OnDestroy();
+    event->accept();
+}
+
+void CMainWindow::OnDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+}
+
+} // namespace zantrel

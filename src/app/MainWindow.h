@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+#include <memory>
+
+#include "engine/Game.h"
+#include "engine/GameInterfaces.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+
+namespace zantrel {
+
+class CBoardView;
+class CScoreDisplay;
+class CColourCombo;
+
+// The game's only top-level window: the menu bar, a 30-pixel strip with the
+// buttons, the level selector and the score, and the board view below it.
+// It owns the game controller and every child window.
+class CMainWindow : public QMainWindow, public IUndoControl {
+    Q_OBJECT
+
+public:
+    static constexpr int kStripHeight = 30;
+    static constexpr int kMinimumFrameWidth = 400;
+    static constexpr int kMinimumFrameHeight = 300;
+
+    explicit CMainWindow(QWidget* parent = nullptr);
+    ~CMainWindow() override;
+
+    void EnableUndo(bool enable) override;
+    void UpdateCaption(bool showRules);
+    void LayOutChildren();
+
+    // Saves everything once; every way of closing the game ends here.
+    void OnDestroy();
+
+    CGame& Game() { return m_game; }
+    CBoardView& BoardView() { return *m_boardView; }
+    CScoreDisplay& ScoreDisplay() { return *m_scoreDisplay; }
+    QWidget& Client() { return *m_client; }
+    QComboBox& LevelSelector();
+    QPushButton& UndoButton() { return *m_undoButton; }
+    QAction* CommandAction(int commandId) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCreate();
+    void CreateMenus();
+    void UpdateCommandStates();
+    void OnCommand(int commandId);
+    void GiveFocusToSink();
+    void PaintSelectorStrip();
+
+    void OnNewButton();
+    void OnUndoButton();
+    void OnHelp();
+    void OnAbout();
+
+    void ChooseLevel(int index);
+    void AddNewLevel();
+    void DeleteThisLevel();
+    void StoreBackHighScores();
+
+    void ApplyFramePlacement();
+
+    CGame m_game;
+    QWidget* m_client = nullptr;
+    CBoardView* m_boardView = nullptr;
+    CScoreDisplay* m_scoreDisplay = nullptr;
+    QPushButton* m_newButton = nullptr;
+    QPushButton* m_undoButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QPushButton* m_focusSink = nullptr;
+    CColourCombo* m_levelSelector = nullptr;
+    std::unique_ptr<IHighScoreDialog> m_highScoreDialog;
+    std::unique_ptr<IGameOverDialog> m_gameOverDialog;
+    int m_currentLevel = 0;
+    bool m_musicOn = true;
+    bool m_destroyed = false;
+    QRect m_creationFrame{10, 10, 400, 320};
+    bool m_placeFrameOnShow = true;
+};
+
+} // namespace zantrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace zantrel {
+
+class CArchive;
+
+// Runs a store/load routine over one file. Storing hands the routine a storing
+// archive and writes what it produced with WriteFileReplacing; loading hands it
+// the whole file. A file that cannot be read or written gives false, silently.
+// The routine returns whether its data was complete.
+bool ExchangeFileBytes(bool store, const std::filesystem::path& file,
+                       const std::function<bool(CArchive&)>& exchange);
+
+} // namespace zantrel

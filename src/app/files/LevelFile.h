@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zantrel {
+
+class CArchive;
+class CLevelList;
+
+// "gsdata.sav" in the archive's direction: int32 version 1, int32 count, then
+// the 300-byte records in list order. Loading empties the list first and then
+// appends the records in file order, stopping at the first one that cannot be
+// read whole or whose rules the game cannot play; the records before it stay.
+// Returns false when it stopped early.
+bool ExchangeLevels(CArchive& archive, CLevelList& levels);
+
+// "gsdata.sav" in the folder. A file that cannot be read leaves an empty list.
+bool ExchangeLevelFile(bool store, const std::filesystem::path& folder, CLevelList& levels);
+
+} // namespace zantrel

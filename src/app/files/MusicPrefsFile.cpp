@@ -1,0 +1,66 @@
+#include "MusicPrefsFile.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "FileExchange.h"
+#include "FileNames.h"
+#include "engine/Archive.h"
+
+namespace zantrel {
+
+namespace {
+
+constexpr std::int32_t kMusicPrefsTag = 533833;
+constexpr std::int32_t kMusicPlayerTag = 42529945;
+
+} // namespace
+
+void CMusicPlayerSettings::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.WriteInt32(kMusicPlayerTag);
+        archive.WriteInt32(musicOn ? 1 : 0);
+        archive.WriteInt32(static_cast<std::int32_t>(folder.size()));
+        archive.WriteBytes({reinterpret_cast<const std::uint8_t*>(folder.data()), folder.size()});
+        return;
+    }
+    if (archive.ReadInt32() != kMusicPlayerTag)
+        return;
+    musicOn = archive.ReadInt32() != 0;
+    std::int32_t length = archive.ReadInt32();
+    // Checked before anything is allocated for it.
+    if (length < 0 || static_cast<std::size_t>(length) > archive.Remaining())
+        throw CArchiveError("bad music folder length");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    archive.ReadBytes(bytes);
+    std::string text(bytes.begin(), bytes.end());
+    folder = text.substr(0, text.find('\0'));
+}
+
+bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
+{
+    if (archive.IsStoring()) {
+        archive.WriteInt32(kMusicPrefsTag);
+        archive.WriteInt32(prefs.musicOn ? 1 : 0);
+        prefs.player.Serialize(archive);
+        return true;
+    }
+    try {
+        if (archive.ReadInt32() != kMusicPrefsTag)
+            return false;
+        prefs.musicOn = archive.ReadInt32() != 0;
+        prefs.player.Serialize(archive);
+        return true;
+    } catch (const CArchiveError&) {
+        return false;
+    }
+}
+
+bool ExchangeMusicPrefsFile(bool store, const std::filesystem::path& folder, CMusicPrefs& prefs)
+{
+    return ExchangeFileBytes(store, folder / kMusicPrefsFileName,
+                             [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });
+}
+
+} // namespace zantrel

@@ -1,0 +1,96 @@
+#include "PrefsFile.h"
+
+#include <algorithm>
+
+#include "FileExchange.h"
+#include "FileNames.h"
+#include "engine/Archive.h"
+
+namespace zantrel {
+
+namespace {
+
+constexpr std::int32_t kPlacementLength = 44;
+constexpr std::int32_t kPrefsTag = 1333167;
+constexpr std::int32_t kOlderPrefsTag = 1333166; // placement only
+constexpr std::uint32_t kColourMask = 0x00FFFFFF;
+
+void WritePlacement(CArchive& archive, const CWindowPlacement& placement)
+{
+    const CPlacementRect& rect = placement.normalRect;
+    for (std::int32_t value : {kPlacementLength, placement.flags, placement.showCommand,
+                               placement.minPosition.x, placement.minPosition.y, placement.maxPosition.x,
+                               placement.maxPosition.y, rect.left, rect.top, rect.right, rect.bottom})
+        archive.WriteInt32(value);
+}
+
+CWindowPlacement ReadPlacement(CArchive& archive)
+{
+    CWindowPlacement placement;
+    archive.ReadInt32(); // length, not examined
+    CPlacementRect& rect = placement.normalRect;
+    for (std::int32_t* field : {&placement.flags, &placement.showCommand, &placement.minPosition.x,
+                                &placement.minPosition.y, &placement.maxPosition.x, &placement.maxPosition.y,
+                                &rect.left, &rect.top, &rect.right, &rect.bottom})
+        *field = archive.ReadInt32();
+    return placement;
+}
+
+void StorePrefs(CArchive& archive, const CPrefsRecord& prefs)
+{
+    WritePlacement(archive, prefs.placement);
+    archive.WriteInt32(kPrefsTag);
+    for (std::uint32_t colour : prefs.colours)
+        archive.WriteUInt32(colour & kColourMask);
+    archive.WriteInt32(prefs.backgroundPattern);
+    archive.WriteInt32(kPrefsTag);
+}
+
+bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
+{
+    CWindowPlacement placement = ReadPlacement(archive);
+    std::int32_t tag = archive.ReadInt32();
+    if (tag == kOlderPrefsTag) {
+        prefs.placement = placement;
+        return true;
+    }
+    if (tag != kPrefsTag)
+        return false;
+    CPieceColours colours;
+    for (std::uint32_t& colour : colours)
+        colour = archive.ReadUInt32() & kColourMask;
+    prefs.colours = colours;
+    prefs.backgroundPattern = ClampBackgroundPattern(archive.ReadInt32());
+    if (archive.ReadInt32() != kPrefsTag)
+        return false;
+    prefs.placement = placement;
+    return true;
+}
+
+} // namespace
+
+std::int32_t ClampBackgroundPattern(std::int32_t pattern)
+{
+    return std::clamp(pattern, 0, kBackgroundPatternCount - 1);
+}
+
+bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
+{
+    if (archive.IsStoring()) {
+        StorePrefs(archive, prefs);
+        return true;
+    }
+    try {
+        return LoadPrefs(archive, prefs);
+    } catch (const CArchiveError&) {
+        return false;
+    }
+}
+
+bool ExchangePrefsFile(bool store, const std::filesystem::path& folder, CPrefsRecord& prefs)
+{
+    return ExchangeFileBytes(store, folder / kPrefsFileName,
+                             [&prefs](CArchive& archive) { return ExchangePrefs(archive, prefs); });
+}
+
+} // namespace zantrel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "PieceColours.h"
+
+namespace zantrel {
+
+class CArchive;
+
+// Show commands of the placement record.
+inline constexpr std::int32_t kShowNormal = 1;
+inline constexpr std::int32_t kShowMinimised = 2;
+inline constexpr std::int32_t kShowMaximised = 3;
+
+struct CPlacementPoint {
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    bool operator==(const CPlacementPoint&) const = default;
+};
+
+// Screen pixels; right and bottom exclusive.
+struct CPlacementRect {
+    std::int32_t left = 10;
+    std::int32_t top = 10;
+    std::int32_t right = 410;
+    std::int32_t bottom = 330;
+    bool operator==(const CPlacementRect&) const = default;
+};
+
+// The window placement record; its length field is always 44 on disk.
+struct CWindowPlacement {
+    std::int32_t flags = 0;
+    std::int32_t showCommand = kShowNormal;
+    CPlacementPoint minPosition;
+    CPlacementPoint maxPosition;
+    CPlacementRect normalRect; // the window's normal frame geometry
+    bool operator==(const CWindowPlacement&) const = default;
+};
+
+// What "prefs.sav" holds. The defaults are those of a first start.
+struct CPrefsRecord {
+    CWindowPlacement placement;
+    CPieceColours colours = kStartUpPieceColours;
+    std::int32_t backgroundPattern = 0; // 0 to 6
+    bool operator==(const CPrefsRecord&) const = default;
+};
+
+// Below 0 becomes 0, above 6 becomes 6.
+std::int32_t ClampBackgroundPattern(std::int32_t pattern);
+
+// The 96 bytes of "prefs.sav" in the archive's direction; the older 48-byte form
+// (placement and tag 1333166) is read too. Loading returns true when the whole
+// file was read, and only then takes the placement. When the colours and the
+// pattern were read before a failure they stay taken: the colours only all ten
+// together, the pattern clamped. Colours lose anything in their top byte.
+bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs);
+
+// "prefs.sav" in the folder. False when it cannot be written or read whole.
+bool ExchangePrefsFile(bool store, const std::filesystem::path& folder, CPrefsRecord& prefs);
+
+} // namespace zantrel

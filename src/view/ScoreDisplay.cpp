@@ -1,0 +1,158 @@
+#include "ScoreDisplay.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimerEvent>
+#include <cmath>
+#include <cstdlib>
+
+#include "LedDigitStrip.h"
+
+namespace zantrel {
+
+namespace {
+
+// value − 1, wrapping at the bottom of the range instead of overflowing.
+std::int32_t OneBelow(std::int32_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(value) - 1);
+}
+
+CColour PixelColour(const QImage& image, int x, int y)
+{
+    const QRgb pixel = image.pixel(x, y);
+    return Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+} // namespace
+
+CScoreDisplay::CScoreDisplay(QWidget* parent)
+    : QWidget(parent), m_digitStrip(MakeLedDigitStrip(kRedLedColours))
+{
+    m_background = PixelColour(m_digitStrip, 0, 0);
+    // Every pixel comes from the screen image, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_countUpTimer.start(m_period, this);
+}
+
+void CScoreDisplay::SetTarget(int value)
+{
+    m_target = value;
+}
+
+void CScoreDisplay::ShowNow(int value)
+{
+    m_target = value;
+    m_shown = OneBelow(value);
+}
+
+void CScoreDisplay::SkipToTarget()
+{
+    m_shown = OneBelow(m_target);
+}
+
+void CScoreDisplay::SetFormat(int digits, bool leadingBlanks)
+{
+    m_digits = digits;
+    m_leadingBlanks = leadingBlanks;
+    if (!m_screenImage)
+        return;
+    const int left = (width() - kLedCellWidth * digits) / 2;
+    const int top = (height() - kLedCellHeight) / 2;
+    m_digitRect = {left, top, left + kLedCellWidth * digits, top + kLedCellHeight};
+    if (!m_screenImage->isNull()) {
+        QPainter surface(&*m_screenImage);
+        FillSolid(surface, {0, 0, width(), height()}, m_background);
+    }
+    if (m_shown == m_target)
+        m_shown = OneBelow(m_target);
+    update();
+}
+
+void CScoreDisplay::SetRate(int divisor, int periodMs)
+{
+    if (periodMs != m_period) {
+        m_countUpTimer.stop();
+        m_period = periodMs;
+        m_countUpTimer.start(m_period, this);
+    }
+    m_divisor = divisor;
+}
+
+void CScoreDisplay::OnTimer(int timerId)
+{
+    if (timerId == kCountUpTimerId && m_shown != m_target)
+        Tick();
+}
+
+void CScoreDisplay::Tick()
+{
+    if (m_divisor <= 1) {
+        m_shown = m_target;
+    } else {
+        // In 64 bits: the distance between two 32-bit values may not fit in 32.
+        const std::int64_t distance = std::llabs(static_cast<std::int64_t>(m_target) - m_shown);
+        std::int64_t step = (distance + m_divisor / 2) / m_divisor;
+        if (step < 1)
+            step = 1;
+        m_shown = static_cast<std::int32_t>(m_shown < m_target ? m_shown + step : m_shown - step);
+    }
+    if (m_screenImage && !m_screenImage->isNull()) {
+        QPainter surface(&*m_screenImage);
+        FillSolid(surface, m_digitRect, m_background);
+    }
+    DrawDigits(FormatScore(m_shown));
+    update(m_digitRect.ToQRect());
+}
+
+std::string CScoreDisplay::FormatScore(int value)
+{
+    while (value >= std::pow(10.0, m_digits))
+        SetFormat(m_digits + 1, m_leadingBlanks);
+    std::string text = std::to_string(std::llabs(static_cast<long long>(value)));
+    if (static_cast<int>(text.size()) < m_digits)
+        text.insert(0, m_digits - text.size(), m_leadingBlanks ? ' ' : '0');
+    return text;
+}
+
+void CScoreDisplay::DrawDigits(const std::string& text)
+{
+    if (!m_screenImage || m_screenImage->isNull())
+        return;
+    QPainter surface(&*m_screenImage);
+    surface.setCompositionMode(QPainter::CompositionMode_Source);
+    int cellLeft = m_digitRect.left;
+    for (int i = 0; i < m_digits && i < static_cast<int>(text.size()); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        const QRect glyph = digit ? QRect((c - '0') * kLedCellWidth, 0, kLedCellWidth, kLedCellHeight)
+                                  : QRect(0, kLedCellHeight, kLedCellWidth, kLedCellHeight);
+        surface.drawImage(QPoint(cellLeft, m_digitRect.top), m_digitStrip, glyph);
+        cellLeft += kLedCellWidth;
+    }
+}
+
+void CScoreDisplay::resizeEvent(QResizeEvent* event)
+{
+    m_screenImage.emplace(event->size(), QImage::Format_RGB32);
+    SetFormat(m_digits, m_leadingBlanks);
+}
+
+void CScoreDisplay::paintEvent(QPaintEvent*)
+{
+    QPainter window(this);
+    if (m_screenImage && !m_screenImage->isNull())
+        window.drawImage(0, 0, *m_screenImage);
+    // The edge belongs to the window, not to the image.
+    DrawBumpEdge(window, {0, 0, width(), height()}, palette());
+}
+
+void CScoreDisplay::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_countUpTimer.timerId())
+        OnTimer(kCountUpTimerId);
+    else
+        QWidget::timerEvent(event);
+}
+
+} // namespace zantrel

@@ -1,0 +1,231 @@
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "view/LedDigitStrip.h"
+#include "view/ScoreDisplay.h"
+
+namespace zantrel {
+namespace {
+
+constexpr int kTimer = CScoreDisplay::kCountUpTimerId;
+
+// A display laid out like the one in the main window's top strip.
+class ScoreDisplayTest : public testing::Test {
+  protected:
+    void SetUp() override { Size(160, 30); }
+
+    void Size(int width, int height)
+    {
+        m_display.resize(width, height);
+        m_display.show(); // delivers the pending resize
+    }
+
+    // Starts a game showing `score`, as the controller does at a new game.
+    void NewGame(int score, int divisor = 20)
+    {
+        m_display.SetFormat(4, true);
+        m_display.SetRate(divisor, 100);
+        m_display.ShowNow(score);
+        m_display.OnTimer(kTimer);
+    }
+
+    // The values shown on the ticks until the display reaches its target.
+    std::vector<int> CountUp()
+    {
+        std::vector<int> shown;
+        while (m_display.Shown() != m_display.Target() && shown.size() < 1000) {
+            m_display.OnTimer(kTimer);
+            shown.push_back(m_display.Shown());
+        }
+        return shown;
+    }
+
+    // The cells of the screen image read back as text: a digit for a digit
+    // glyph, a blank for the unlit glyph, '?' for anything else.
+    std::string ShownCells() const
+    {
+        const QImage screen = m_display.ScreenImage();
+        const CRect cells = m_display.DigitRect();
+        std::string text;
+        for (int left = cells.left; left < cells.right; left += kLedCellWidth) {
+            const QImage cell = screen.copy(left, cells.top, kLedCellWidth, kLedCellHeight);
+            char found = '?';
+            for (int glyph = 0; glyph <= 10; ++glyph) {
+                const QRect source = glyph < 10
+                                         ? QRect(glyph * kLedCellWidth, 0, kLedCellWidth, kLedCellHeight)
+                                         : QRect(0, kLedCellHeight, kLedCellWidth, kLedCellHeight);
+                if (cell == m_strip.copy(source))
+                    found = glyph < 10 ? static_cast<char>('0' + glyph) : ' ';
+            }
+            text += found;
+        }
+        return text;
+    }
+
+    CScoreDisplay m_display;
+    const QImage m_strip = MakeLedDigitStrip(kRedLedColours);
+};
+
+struct CountCase {
+    int from;
+    int to;
+    int divisor;
+    std::size_t ticks;
+    std::vector<int> firstValues;
+};
+
+class ScoreCountTest : public ScoreDisplayTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(ScoreCountTest, StepsByTheRoundedShareOfTheDistance)
+{
+    const CountCase& c = GetParam();
+    NewGame(c.from, c.divisor);
+    ASSERT_EQ(m_display.Shown(), c.from);
+    m_display.SetTarget(c.to);
+    const std::vector<int> shown = CountUp();
+    EXPECT_EQ(shown.size(), c.ticks);
+    ASSERT_GE(shown.size(), c.firstValues.size());
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + c.firstValues.size()), c.firstValues);
+    EXPECT_EQ(shown.back(), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ScoreCountTest,
+    testing::Values(CountCase{100, 140, 20, 34, {102, 104, 106, 108, 110, 112, 113, 114}},
+                    CountCase{0, 100, 20, 52, {5, 10, 15, 19, 23}},
+                    CountCase{140, 100, 20, 34, {138, 136, 134, 132, 130, 128, 127}},
+                    CountCase{0, 9000, 1, 1, {9000}}, CountCase{5, 6, 20, 1, {6}}),
+    [](const testing::TestParamInfo<CountCase>& info) {
+        const CountCase& c = info.param;
+        return "From" + std::to_string(c.from) + "To" + std::to_string(c.to) + "By" +
+               std::to_string(c.divisor);
+    });
+
+TEST_F(ScoreDisplayTest, ANewGameShowsThreeUnlitCellsAndAZero)
+{
+    NewGame(0);
+    EXPECT_EQ(ShownCells(), "   0");
+    const CRect expected{(160 - 64) / 2, (30 - 24) / 2, (160 - 64) / 2 + 64, (30 - 24) / 2 + 24};
+    EXPECT_EQ(m_display.DigitRect(), expected);
+    // Outside the cells the field has the strip's ground colour.
+    const QImage screen = m_display.ScreenImage();
+    const QRgb ground = qRgb(57, 33, 33);
+    EXPECT_EQ(screen.pixel(0, 0), ground);
+    EXPECT_EQ(screen.pixel(expected.left - 1, 15), ground);
+    EXPECT_EQ(screen.pixel(expected.right, 15), ground);
+    EXPECT_EQ(screen.pixel(80, expected.top - 1), ground);
+}
+
+TEST_F(ScoreDisplayTest, ShowsEachDigitOfTheScore)
+{
+    NewGame(4096);
+    EXPECT_EQ(ShownCells(), "4096");
+    m_display.ShowNow(1357);
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(ShownCells(), "1357");
+    m_display.ShowNow(28);
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(ShownCells(), "  28");
+}
+
+TEST_F(ScoreDisplayTest, PadsWithZerosWhenAskedToInsteadOfBlanks)
+{
+    m_display.SetFormat(4, false);
+    m_display.ShowNow(7);
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(ShownCells(), "0007");
+}
+
+TEST_F(ScoreDisplayTest, WidensAtTenThousandUntilTheNextNewGame)
+{
+    NewGame(9999);
+    EXPECT_EQ(m_display.Digits(), 4);
+    EXPECT_EQ(ShownCells(), "9999");
+    m_display.SetTarget(10000);
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(m_display.Digits(), 5);
+    EXPECT_EQ(m_display.DigitRect(), (CRect{40, 3, 120, 27}));
+    EXPECT_EQ(ShownCells(), "10000");
+
+    m_display.ShowNow(20);
+    CountUp();
+    EXPECT_EQ(m_display.Digits(), 5);
+    EXPECT_EQ(ShownCells(), "   20");
+
+    NewGame(20);
+    EXPECT_EQ(m_display.Digits(), 4);
+    EXPECT_EQ(ShownCells(), "  20");
+}
+
+TEST_F(ScoreDisplayTest, SkipToTargetShowsTheTargetOnTheNextTick)
+{
+    NewGame(0);
+    m_display.SetTarget(5000);
+    m_display.OnTimer(kTimer);
+    ASSERT_LT(m_display.Shown(), 5000);
+    m_display.SkipToTarget();
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(m_display.Shown(), 5000);
+    EXPECT_EQ(ShownCells(), "5000");
+}
+
+TEST_F(ScoreDisplayTest, IgnoresOtherTimersAndIdlesAtTheTarget)
+{
+    NewGame(10);
+    m_display.SetTarget(50);
+    m_display.OnTimer(kTimer + 1);
+    EXPECT_EQ(m_display.Shown(), 10);
+    CountUp();
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(m_display.Shown(), 50);
+}
+
+TEST_F(ScoreDisplayTest, SetRateKeepsPeriodAndDivisor)
+{
+    EXPECT_EQ(m_display.Period(), 100);
+    EXPECT_EQ(m_display.Divisor(), 20);
+    m_display.SetRate(1, 250);
+    EXPECT_EQ(m_display.Period(), 250);
+    EXPECT_EQ(m_display.Divisor(), 1);
+}
+
+TEST_F(ScoreDisplayTest, ANarrowWindowCutsTheDigitsOffAtBothSides)
+{
+    Size(40, 30);
+    NewGame(1234);
+    EXPECT_EQ(m_display.DigitRect().left, -12);
+    EXPECT_EQ(m_display.DigitRect().right, 52);
+    // Column 0 of the window shows column 12 of the "1" glyph.
+    const QImage screen = m_display.ScreenImage();
+    for (int y = 0; y < kLedCellHeight; ++y)
+        EXPECT_EQ(screen.pixel(0, 3 + y), m_strip.pixel(kLedCellWidth + 12, y)) << y;
+}
+
+TEST_F(ScoreDisplayTest, AResizeDuringACountClearsAndCountsOnFromTheValueReached)
+{
+    NewGame(0);
+    m_display.SetTarget(100);
+    for (int i = 0; i < 3; ++i)
+        m_display.OnTimer(kTimer);
+    ASSERT_EQ(m_display.Shown(), 15);
+    Size(200, 40);
+    EXPECT_EQ(m_display.ScreenImage().pixel(100, 20), qRgb(57, 33, 33));
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(m_display.Shown(), 19);
+    EXPECT_EQ(ShownCells(), "  19");
+}
+
+TEST_F(ScoreDisplayTest, AResizeAtRestDrawsTheDigitsAgainOnTheNextTick)
+{
+    NewGame(77);
+    Size(120, 30);
+    EXPECT_EQ(m_display.Shown(), 76);
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(m_display.Shown(), 77);
+    EXPECT_EQ(ShownCells(), "  77");
+}
+
+} // namespace
+} // namespace zantrel

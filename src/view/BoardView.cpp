@@ -1,0 +1,192 @@
+// Construction, window events, geometry and the hit-tests of the board view.
+
+#include "BoardView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimerEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "BackgroundPatterns.h"
+#include "engine/Game.h"
+
+namespace zantrel {
+
+namespace {
+
+// The pixel the pointer is in, also where a scaled screen reports fractions.
+QPoint PixelOf(const QMouseEvent& event)
+{
+    const QPointF position = event.position();
+    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+}
+
+} // namespace
+
+const CBoardView::CColourTable CBoardView::kStartColours = {
+    Rgb(255, 0, 0),   Rgb(255, 255, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),     Rgb(255, 0, 255),
+    Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(128, 0, 128),
+};
+
+CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQueueSlots)
+{
+    // Every pixel comes from the screen image, so Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // The held piece follows the pointer with no button pressed.
+    setMouseTracking(true);
+    // A right click turns the piece; it must not open a menu of the parent.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    LoadBackgroundPatterns();
+    m_animationTimer.start(kAnimationPeriodMs, this);
+}
+
+void CBoardView::ApplyColours()
+{
+    SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
+    RedrawAllWhenRunning();
+}
+
+bool CBoardView::IsGameRunning() const
+{
+    if (!m_game)
+        return false;
+    const CPiece* head = m_game->GetQueuePiece(0);
+    return head && !head->IsEmpty();
+}
+
+void CBoardView::RedrawAllWhenRunning()
+{
+    if (IsGameRunning())
+        RedrawAll();
+}
+
+void CBoardView::SetBoardSize(int width, int height, int slotCount)
+{
+    const int clientWidth = this->width();
+    const int clientHeight = this->height();
+    const int n = std::max(0, slotCount);
+    // Nothing below may divide by zero, whatever the caller passes.
+    const int rowsForSize = std::max(1, height);
+    const int gaps = std::max(1, n - 1);
+
+    const int m = std::min(clientHeight, static_cast<int>(clientWidth * 0.6666666666666666));
+    const int s = (10 * m + 6) / 12;
+    const int t = static_cast<int>(s * 1.5 + 0.5);
+    const CRect play =
+        CRect{0, 0, clientWidth, clientHeight}.Inflated(-((clientWidth - t) / 2), -((clientHeight - s) / 2));
+    const int playWidth = play.Width();
+    const int playHeight = play.Height();
+    const int border = std::max(7, s / 35);
+    const int margin = std::max(4, (border + 1) / 2);
+
+    const int cell = (playHeight - 2 * border) / rowsForSize;
+    m_boardGrid = {play.left + border,
+                   play.top + border,
+                   play.left + border + cell,
+                   play.top + border + cell,
+                   width,
+                   height};
+
+    // The slots are spread so that their column, margins included, is as tall as
+    // the board with its border, to within a pixel.
+    const int d = 5 * n + (5 * n - 5) / 3;
+    const int slotCell = (d / 2 + playHeight - 2 * margin * n) / d;
+    const int slotSize = 5 * slotCell + 2 * margin;
+    const int gap = (playHeight - n * slotSize + (n - 1) / 2) / gaps;
+    const int x0 = play.left + (4 * playWidth) / 5;
+    const int step =
+        slotSize + gap - (gap * (n - 1) + (n - 1) / 2 + n * slotSize - height * cell - 2 * border) / gaps;
+    m_slotGrids.clear();
+    for (int i = 0; i < n; ++i) {
+        const int top = play.top + margin + i * step;
+        m_slotGrids.push_back({x0, top, x0 + slotCell, top + slotCell, 5, 5});
+    }
+
+    m_fade = -1.0;
+    m_slideFrame = -1;
+    DrawBackgroundAndFrames(border, margin);
+    update();
+}
+
+std::pair<int, int> CBoardView::CellFromPoint(int x, int y) const
+{
+    const int cellWidth = m_boardGrid.CellWidth();
+    const int cellHeight = m_boardGrid.CellHeight();
+    const int dx = x - m_boardGrid.left;
+    const int dy = y - m_boardGrid.top;
+    // Cells of no size (before the first layout, or in a minimised window) hold no point.
+    if (cellWidth <= 0 || cellHeight <= 0 || dx < 0 || dy < 0)
+        return {-1, -1};
+    const int column = dx / cellWidth;
+    const int row = dy / cellHeight;
+    if (column >= m_boardGrid.columns || row >= m_boardGrid.rows)
+        return {-1, -1};
+    return {column, row};
+}
+
+int CBoardView::QueueSlotFromPoint(int x, int y) const
+{
+    for (int i = 0; i < static_cast<int>(m_slotGrids.size()); ++i) {
+        const CRect area = m_slotGrids[i].Area();
+        if (area.left <= x && x < area.right && area.top <= y && y < area.bottom)
+            return i;
+    }
+    return -1;
+}
+
+void CBoardView::OnTimer(int timerId)
+{
+    if (timerId == kAnimationTimerId)
+        AnimationTick();
+}
+
+void CBoardView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(event->rect(), m_screenImage, event->rect());
+}
+
+void CBoardView::resizeEvent(QResizeEvent* event)
+{
+    m_backImage = QImage(event->size(), QImage::Format_RGB32);
+    m_screenImage = QImage(event->size(), QImage::Format_RGB32);
+    m_backImage.fill(Qt::black);
+    m_screenImage.fill(Qt::black);
+    SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
+    RedrawAllWhenRunning();
+}
+
+// The events are taken here and go no further: the parent has no use for them.
+void CBoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_game)
+        return;
+    const QPoint point = PixelOf(*event);
+    if (event->button() == Qt::LeftButton)
+        m_game->OnBoardClick(point.x(), point.y());
+    else if (event->button() == Qt::RightButton)
+        m_game->OnBoardRightClick();
+}
+
+void CBoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_game)
+        return;
+    const QPoint point = PixelOf(*event);
+    m_game->OnBoardMouseMove(point.x(), point.y());
+}
+
+void CBoardView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_animationTimer.timerId())
+        OnTimer(kAnimationTimerId);
+    else
+        QWidget::timerEvent(event);
+}
+
+} // namespace zantrel

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "CellGrid.h"
+#include "Drawing.h"
+#include "engine/GameInterfaces.h"
+
+class QPainter;
+
+namespace zantrel {
+
+class CGame;
+class CPiece;
+
+// The board window: the background pattern, the board in its frame, the four
+// queue slots, the placed pieces, the held piece under the pointer, and the two
+// animations. It draws into two off-screen images: the back image holds
+// everything but the held piece, the screen image is the back image with the
+// held piece on top, and painting only copies the screen image. It reads the
+// game through m_game whenever it draws and never changes it.
+class CBoardView : public QWidget, public IBoardView {
+    Q_OBJECT
+
+  public:
+    static constexpr int kColourCount = 10;
+    static constexpr int kBevelDepth = 6;
+    static constexpr int kAnimationTimerId = 1;
+    static constexpr int kAnimationPeriodMs = 100;
+    static constexpr int kSlideFrames = 6;
+
+    using CColourTable = std::array<CColour, kColourCount>;
+    static const CColourTable kStartColours;
+
+    explicit CBoardView(QWidget* parent = nullptr);
+
+    void SetGame(CGame* game) { m_game = game; }
+
+    // The piece colours, indexed by a cell's colour; ApplyColours shows a change.
+    CColourTable& Colours() { return m_colours; }
+    const CColourTable& Colours() const { return m_colours; }
+    // Repaints everything after a change of the colours or the background pattern.
+    void ApplyColours();
+
+    void SetBoardSize(int width, int height, int slotCount) override;
+    void RedrawAll() override;
+    void RedrawBoard() override;
+    void DrawQueueSlot(int slot);
+
+    std::pair<int, int> CellFromPoint(int x, int y) const override;
+    int QueueSlotFromPoint(int x, int y) const override;
+    void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
+    void RedrawHeldPiece() override;
+
+    void StartFade(bool on) override;
+    void StartNewPieceAnimation(bool on) override;
+    void DrawSlideFrame(int slot, int frame);
+    // Dispatches a tick of one of the view's timers.
+    void OnTimer(int timerId);
+    void AnimationTick();
+
+    // The piece's cells at origin + (dx, dy) x cell size; returns the area they cover.
+    CRect DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                    QPainter& surface) const;
+    // As DrawPiece, but only the cells with firstRow <= dy < endRow.
+    CRect DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                        QPainter& surface, int firstRow, int endRow) const;
+    static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
+
+    const QImage& ScreenImage() const { return m_screenImage; }
+    const QImage& BackImage() const { return m_backImage; }
+    const CCellGrid& BoardGrid() const { return m_boardGrid; }
+    const std::vector<CCellGrid>& SlotGrids() const { return m_slotGrids; }
+    CRect HeldRect() const { return m_heldRect; }
+    QPoint Pointer() const { return m_pointer; }
+    double Fade() const { return m_fade; }
+    int SlideFrame() const { return m_slideFrame; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    bool HasImages() const { return !m_backImage.isNull(); }
+    bool IsGameRunning() const;
+    void RedrawAllWhenRunning();
+    void DrawBackgroundAndFrames(int border, int slotMargin);
+    void DrawPlainBoard(QPainter& surface) const;
+    void DrawFadingBoard(QPainter& surface) const;
+    void DrawEmptyBoardField(QPainter& surface) const;
+    void DrawBoardCell(QPainter& surface, int column, int row, CColour colour) const;
+    void DrawClearedDiamonds(QPainter& surface) const;
+    // Copies r from the back image into the screen image and repaints it.
+    void Publish(const CRect& r);
+    void CopyBackToScreen(const CRect& r);
+    void Invalidate(const CRect& r);
+
+    CGame* m_game = nullptr;
+    CRect m_heldRect;
+    QPoint m_pointer;
+    QImage m_screenImage;
+    QImage m_backImage;
+    CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
+    std::vector<CCellGrid> m_slotGrids;
+    CColourTable m_colours = kStartColours;
+    double m_fade = -1.0;
+    int m_slideFrame = -1;
+    QBasicTimer m_animationTimer;
+};
+
+} // namespace zantrel

@@ -1,0 +1,210 @@
+// The still pictures of the board view: background, frames, board, queue slots
+// and the held piece.
+
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+#include "BackgroundPatterns.h"
+#include "BoardView.h"
+#include "engine/Game.h"
+
+namespace zantrel {
+
+namespace {
+
+constexpr CColour kGridGrey = Rgb(96, 96, 96);
+constexpr CColour kFrameTopLeft = Rgb(128, 64, 0);
+constexpr CColour kFrameBottomRight = Rgb(192, 128, 0);
+constexpr CColour kHeadSlotTopLeft = Rgb(96, 96, 96);
+constexpr CColour kHeadSlotBottomRight = Rgb(192, 192, 192);
+constexpr int kFrameRings = 3;
+
+void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight)
+{
+    FillSolid(surface, r, kBlack);
+    for (int ring = 0; ring < kFrameRings; ++ring) {
+        r = r.Inflated(1);
+        Outline3d(surface, r, topLeft, bottomRight);
+    }
+}
+
+} // namespace
+
+void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
+{
+    if (!HasImages())
+        return;
+    QPainter surface(&m_backImage);
+    surface.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage& tile = g_patterns[std::clamp(g_backgroundPattern, 0, kPatternCount - 1)];
+    const int clientWidth = m_backImage.width();
+    const int clientHeight = m_backImage.height();
+    if (tile.width() > 0 && tile.height() > 0) {
+        for (int x = 0; x < clientWidth; x += tile.width())
+            for (int y = 0; y < clientHeight; y += tile.height())
+                surface.drawImage(x, y, tile);
+    }
+    DrawBumpEdge(surface, {0, 0, clientWidth, clientHeight}, palette());
+
+    DrawFramedField(surface, m_boardGrid.Area().Inflated(border), kFrameTopLeft, kFrameBottomRight);
+    for (std::size_t i = 0; i < m_slotGrids.size(); ++i) {
+        const bool head = i == 0;
+        DrawFramedField(surface, m_slotGrids[i].Area().Inflated(slotMargin),
+                        head ? kHeadSlotTopLeft : kFrameTopLeft,
+                        head ? kHeadSlotBottomRight : kFrameBottomRight);
+    }
+}
+
+void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface)
+{
+    const int k = std::min({depth, r.Width() / 3, r.Height() / 3});
+    const int red = RedOf(colour);
+    const int green = GreenOf(colour);
+    const int blue = BlueOf(colour);
+    for (int j = k; j >= 1; --j) {
+        auto light = [j, k](int c) { return c + j * ((255 - c) / (2 * k)); };
+        auto dark = [j, k](int c) { return c - j * (c / (2 * k)); };
+        Outline3d(surface, r, Rgb(light(red), light(green), light(blue)),
+                  Rgb(dark(red), dark(green), dark(blue)));
+        r = r.Inflated(-1);
+    }
+    FillSolid(surface, r, colour);
+}
+
+CRect CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                            QPainter& surface) const
+{
+    return DrawPieceRows(piece, originX, originY, cellWidth, cellHeight, surface,
+                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+CRect CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                                QPainter& surface, int firstRow, int endRow) const
+{
+    CRect covered;
+    for (const CPieceCell& cell : piece.m_cells) {
+        if (cell.m_y < firstRow || cell.m_y >= endRow)
+            continue;
+        const int left = originX + cell.m_x * cellWidth;
+        const int top = originY + cell.m_y * cellHeight;
+        const CRect r{left, top, left + cellWidth, top + cellHeight};
+        covered = covered.United(r);
+        Outline3d(surface, r, kBlack, kBlack);
+        DrawBevelCell({r.left, r.top, r.right - 1, r.bottom - 1}, m_colours[cell.m_colour], kBevelDepth,
+                      surface);
+    }
+    return covered;
+}
+
+void CBoardView::DrawEmptyBoardField(QPainter& surface) const
+{
+    const CRect area = m_boardGrid.Area();
+    FillSolid(surface, area, kBlack);
+    for (int column = 0; column < m_boardGrid.columns; ++column)
+        for (int row = 0; row < m_boardGrid.rows; ++row)
+            Outline3d(surface, m_boardGrid.Cell(column, row), kBlack, kGridGrey);
+    Outline3d(surface, area, kGridGrey, kGridGrey);
+}
+
+void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour colour) const
+{
+    const CRect cell = m_boardGrid.Cell(column, row);
+    Outline3d(surface, cell, kBlack, kBlack);
+    DrawBevelCell({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, colour, kBevelDepth, surface);
+}
+
+void CBoardView::DrawPlainBoard(QPainter& surface) const
+{
+    DrawEmptyBoardField(surface);
+    const CBoard& board = m_game->GetBoard();
+    const int columns = std::min(board.m_width, m_boardGrid.columns);
+    const int rows = std::min(board.m_height, m_boardGrid.rows);
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            if (!board.IsEmptyAt(column, row))
+                DrawBoardCell(surface, column, row, m_colours[board.CellAt(column, row).Get()]);
+}
+
+void CBoardView::RedrawBoard()
+{
+    if (!HasImages() || !m_game)
+        return;
+    {
+        QPainter surface(&m_backImage);
+        if (m_fade > 0.001)
+            DrawFadingBoard(surface);
+        else
+            DrawPlainBoard(surface);
+    }
+    Publish(m_boardGrid.Area());
+}
+
+void CBoardView::DrawQueueSlot(int slot)
+{
+    if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
+        return;
+    const CCellGrid& grid = m_slotGrids[slot];
+    {
+        QPainter surface(&m_backImage);
+        FillSolid(surface, grid.Area(), kBlack);
+        const CPiece* piece = m_game ? m_game->GetQueuePiece(slot) : nullptr;
+        if (piece) {
+            const CRect middle = grid.Cell(2, 2);
+            DrawPiece(*piece, middle.left, middle.top, grid.CellWidth(), grid.CellHeight(), surface);
+        }
+    }
+    Publish(grid.Area());
+}
+
+void CBoardView::RedrawAll()
+{
+    if (!HasImages())
+        return;
+    CopyBackToScreen({0, 0, m_backImage.width(), m_backImage.height()});
+    RedrawBoard();
+    for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
+        DrawQueueSlot(slot);
+    update();
+}
+
+void CBoardView::RedrawHeldPiece()
+{
+    if (!HasImages())
+        return;
+    // Whatever lay under the last drawing comes back from the back image.
+    Publish(m_heldRect);
+    const int cellWidth = m_boardGrid.CellWidth();
+    const int cellHeight = m_boardGrid.CellHeight();
+    {
+        QPainter surface(&m_screenImage);
+        m_heldRect = m_game ? DrawPiece(m_game->GetHeldPiece(), m_pointer.x() - cellWidth / 2,
+                                        m_pointer.y() - cellHeight / 2, cellWidth, cellHeight, surface)
+                            : CRect{};
+    }
+    Invalidate(m_heldRect);
+}
+
+void CBoardView::Publish(const CRect& r)
+{
+    CopyBackToScreen(r);
+    Invalidate(r);
+}
+
+void CBoardView::CopyBackToScreen(const CRect& r)
+{
+    const CRect clipped = r.Intersected({0, 0, m_backImage.width(), m_backImage.height()});
+    if (clipped.IsEmpty())
+        return;
+    QPainter surface(&m_screenImage);
+    surface.setCompositionMode(QPainter::CompositionMode_Source);
+    surface.drawImage(QPoint(clipped.left, clipped.top), m_backImage, clipped.ToQRect());
+}
+
+void CBoardView::Invalidate(const CRect& r)
+{
+    if (!r.IsEmpty())
+        update(r.ToQRect());
+}
+
+} // namespace zantrel

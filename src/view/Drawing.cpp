@@ -1,0 +1,63 @@
+#include "Drawing.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+namespace zantrel {
+
+namespace {
+
+void FillRun(QPainter& surface, int x, int y, int width, int height, CColour colour)
+{
+    if (width > 0 && height > 0)
+        surface.fillRect(QRect(x, y, width, height), ToQColor(colour));
+}
+
+} // namespace
+
+CRect CRect::United(const CRect& other) const
+{
+    if (other.IsEmpty())
+        return *this;
+    if (IsEmpty())
+        return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+CRect CRect::Intersected(const CRect& other) const
+{
+    CRect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+    return r.IsEmpty() ? CRect{} : r;
+}
+
+void FillSolid(QPainter& surface, const CRect& r, CColour colour)
+{
+    FillRun(surface, r.left, r.top, r.Width(), r.Height(), colour);
+}
+
+void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight)
+{
+    const int x = r.left;
+    const int y = r.top;
+    const int w = r.Width();
+    const int h = r.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    FillRun(surface, x, y, w - 1, 1, topLeft);
+    FillRun(surface, x, y, 1, h - 1, topLeft);
+    FillRun(surface, x + w - 1, y, 1, h, bottomRight);
+    FillRun(surface, x, y + h - 1, w, 1, bottomRight);
+}
+
+void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette)
+{
+    const CColour light = FromQColor(palette.color(QPalette::Midlight));
+    const CColour shadow = FromQColor(palette.color(QPalette::Shadow));
+    Outline3d(surface, r, light, shadow);
+    Outline3d(surface, r.Inflated(-1), shadow, light);
+}
+
+} // namespace zantrel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <cstdint>
+
+class QPainter;
+class QPalette;
+
+namespace zantrel {
+
+// A colour as the settings files keep it: red in the low byte, then green,
+// then blue, the top byte 0.
+using CColour = std::uint32_t;
+
+constexpr CColour Rgb(int red, int green, int blue)
+{
+    return static_cast<CColour>(red & 0xFF) | static_cast<CColour>(green & 0xFF) << 8 |
+           static_cast<CColour>(blue & 0xFF) << 16;
+}
+constexpr int RedOf(CColour colour)
+{
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int GreenOf(CColour colour)
+{
+    return static_cast<int>(colour >> 8 & 0xFF);
+}
+constexpr int BlueOf(CColour colour)
+{
+    return static_cast<int>(colour >> 16 & 0xFF);
+}
+
+inline constexpr CColour kBlack = Rgb(0, 0, 0);
+
+inline QColor ToQColor(CColour colour)
+{
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+inline CColour FromQColor(const QColor& colour)
+{
+    return Rgb(colour.red(), colour.green(), colour.blue());
+}
+
+// A rectangle of pixels; right and bottom lie one past the last column and row.
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // Grows every side by d; a negative d shrinks it.
+    CRect Inflated(int d) const { return Inflated(d, d); }
+    CRect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    CRect United(const CRect& other) const;
+    CRect Intersected(const CRect& other) const;
+    QRect ToQRect() const { return QRect(left, top, Width(), Height()); }
+
+    bool operator==(const CRect&) const = default;
+};
+
+// Every pixel of r takes the colour; an empty r draws nothing.
+void FillSolid(QPainter& surface, const CRect& r, CColour colour);
+
+// A one-pixel outline just inside r: the top row and left column (less their
+// last pixel) in topLeft, then the right column and bottom row in bottomRight,
+// so the top-right and bottom-left corners take bottomRight.
+void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight);
+
+// A two-pixel ridge just inside r in the palette's light and shadow colours:
+// the outer ring raised, the inner ring sunken.
+void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette);
+
+} // namespace zantrel

@@ -1,0 +1,146 @@
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+#include "view/BoardView.h"
+#include "view/Drawing.h"
+
+namespace zantrel::test {
+namespace {
+
+constexpr CColour kTopLeft = Rgb(10, 20, 30);
+constexpr CColour kBottomRight = Rgb(200, 100, 50);
+constexpr CColour kPaper = Rgb(1, 2, 3);
+
+QImage Paper(int width = 40, int height = 40)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(ToQColor(kPaper));
+    return image;
+}
+
+// Every pixel of the image whose colour differs from the paper.
+std::vector<std::pair<QPoint, CColour>> Marked(const QImage& image)
+{
+    std::vector<std::pair<QPoint, CColour>> marked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgb3 rgb = PixelAt(image, x, y);
+            const CColour colour = Rgb(rgb[0], rgb[1], rgb[2]);
+            if (colour != kPaper)
+                marked.push_back({QPoint(x, y), colour});
+        }
+    return marked;
+}
+
+TEST(FillSolid, FillsExactlyTheRectangleWithItsRightAndBottomExcluded)
+{
+    QImage image = Paper();
+    {
+        QPainter surface(&image);
+        FillSolid(surface, {3, 5, 9, 8}, kBottomRight);
+    }
+    const auto marked = Marked(image);
+    ASSERT_EQ(marked.size(), 6u * 3u);
+    for (const auto& [point, colour] : marked) {
+        EXPECT_TRUE(point.x() >= 3 && point.x() < 9 && point.y() >= 5 && point.y() < 8);
+        EXPECT_EQ(colour, kBottomRight);
+    }
+}
+
+TEST(FillSolid, EmptyOrInvertedRectanglesDrawNothing)
+{
+    QImage image = Paper();
+    {
+        QPainter surface(&image);
+        FillSolid(surface, {5, 5, 5, 9}, kBottomRight);
+        FillSolid(surface, {9, 5, 4, 9}, kBottomRight);
+        FillSolid(surface, {4, 9, 9, 5}, kBottomRight);
+    }
+    EXPECT_TRUE(Marked(image).empty());
+}
+
+TEST(Outline3d, TopLeftEdgesStopOnePixelShortAndTheOtherCornersTakeTheBottomRightColour)
+{
+    QImage image = Paper();
+    {
+        QPainter surface(&image);
+        Outline3d(surface, {2, 3, 7, 9}, kTopLeft, kBottomRight);
+    }
+    struct Case {
+        int x, y;
+        CColour colour;
+    };
+    const Case cases[] = {
+        {2, 3, kTopLeft},     {5, 3, kTopLeft},     {2, 7, kTopLeft},     {6, 3, kBottomRight},
+        {2, 8, kBottomRight}, {6, 8, kBottomRight}, {6, 5, kBottomRight}, {4, 8, kBottomRight},
+        {3, 4, kPaper},       {5, 7, kPaper},       {7, 3, kPaper},       {2, 9, kPaper},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PixelAt(image, c.x, c.y), Channels(c.colour)) << c.x << ", " << c.y;
+    // The ring of a 5 x 6 rectangle has 2 x 5 + 2 x 4 pixels.
+    EXPECT_EQ(Marked(image).size(), 18u);
+}
+
+TEST(Outline3d, OnePixelRectangleTakesTheBottomRightColour)
+{
+    QImage image = Paper();
+    {
+        QPainter surface(&image);
+        Outline3d(surface, {4, 4, 5, 5}, kTopLeft, kBottomRight);
+    }
+    const auto marked = Marked(image);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0].second, kBottomRight);
+}
+
+TEST(DrawBevelCell, RedRingsStepFromTheLightestOutsideToThePlainColour)
+{
+    QImage image = Paper();
+    {
+        QPainter surface(&image);
+        CBoardView::DrawBevelCell({0, 0, 34, 34}, Rgb(255, 0, 0), 6, surface);
+    }
+    // Ring 6 is the outermost, ring 1 the innermost.
+    EXPECT_EQ(PixelAt(image, 0, 0), (Rgb3{255, 126, 126}));
+    EXPECT_EQ(PixelAt(image, 33, 33), (Rgb3{129, 0, 0}));
+    EXPECT_EQ(PixelAt(image, 5, 5), (Rgb3{255, 21, 21}));
+    EXPECT_EQ(PixelAt(image, 28, 28), (Rgb3{234, 0, 0}));
+    EXPECT_EQ(PixelAt(image, 6, 6), (Rgb3{255, 0, 0}));
+    EXPECT_EQ(PixelAt(image, 27, 27), (Rgb3{255, 0, 0}));
+}
+
+// The number of rings follows from the depth and the smaller side.
+TEST(DrawBevelCell, RingCountIsLimitedByAThirdOfEachSide)
+{
+    struct Case {
+        int width, height, rings;
+    };
+    const Case cases[] = {{2, 30, 0}, {30, 2, 0}, {3, 3, 1}, {17, 40, 5}, {18, 18, 6}, {40, 40, 6}};
+    const CColour grey = Rgb(120, 120, 120);
+    for (const Case& c : cases) {
+        QImage image = Paper(48, 48);
+        {
+            QPainter surface(&image);
+            CBoardView::DrawBevelCell({1, 1, 1 + c.width, 1 + c.height}, grey, 6, surface);
+        }
+        // Along the diagonal the rings are light, then the plain colour begins.
+        int rings = 0;
+        while (PixelAt(image, 1 + rings, 1 + rings) != Channels(grey))
+            ++rings;
+        EXPECT_EQ(rings, c.rings) << c.width << " x " << c.height;
+        EXPECT_EQ(Marked(image).size(), static_cast<std::size_t>(c.width * c.height));
+    }
+}
+
+TEST(CRect, UnionIgnoresEmptyRectangles)
+{
+    const CRect a{1, 2, 5, 6};
+    EXPECT_EQ(a.United({}), a);
+    EXPECT_EQ(CRect{}.United(a), a);
+    EXPECT_EQ(a.United({4, 0, 9, 3}), (CRect{1, 0, 9, 6}));
+    EXPECT_EQ(a.Intersected({7, 7, 9, 9}), CRect{});
+}
+
+} // namespace
+} // namespace zantrel::test

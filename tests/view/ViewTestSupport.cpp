@@ -1,0 +1,147 @@
+#include "ViewTestSupport.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "engine/Archive.h"
+#include "engine/FileTags.h"
+#include "engine/SavedGameFile.h"
+
+namespace zantrel::test {
+
+namespace {
+
+// Widgets need an application object; one lives for the whole test program.
+class CQtApplicationEnvironment : public testing::Environment {
+  public:
+    void SetUp() override { m_application = std::make_unique<QApplication>(m_argc, m_argv); }
+    void TearDown() override { m_application.reset(); }
+
+  private:
+    int m_argc = 1;
+    char m_name[20] = "zantrel-view-tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] testing::Environment* const g_qtEnvironment =
+    testing::AddGlobalTestEnvironment(new CQtApplicationEnvironment);
+
+std::vector<std::uint8_t> SavedGameBytes(const CCraftedGame& game)
+{
+    CArchive archive;
+    archive.WriteInt32(kSavedGameFileTag);
+    CLevel level = game.level;
+    level.Serialize(archive);
+    CBoard board = game.board;
+    board.Serialize(archive);
+    archive.WriteInt32(static_cast<std::int32_t>(game.queue.size()));
+    for (CPiece piece : game.queue)
+        piece.Serialize(archive);
+    archive.WriteInt32(0);
+    return archive.Buffer();
+}
+
+} // namespace
+
+Rgb3 PixelAt(const QImage& image, int x, int y)
+{
+    const QRgb pixel = image.pixel(x, y);
+    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+Rgb3 Channels(CColour colour)
+{
+    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
+CPiece MakePiece(std::initializer_list<CPieceCell> cells)
+{
+    CPiece piece;
+    for (const CPieceCell& cell : cells)
+        piece.AddCell(cell);
+    return piece;
+}
+
+CCraftedGame StandardGame()
+{
+    CCraftedGame game;
+    game.level.m_boardSize = 12;
+    game.level.m_rectWidth = 2;
+    game.level.m_rectHeight = 1;
+    game.board.Reset(12, 12);
+    game.board.CellAt(1, 0).Set(kRed);
+    game.board.CellAt(1, 1).Set(kWhite);
+    game.board.CellAt(5, 5).Set(kBlue);
+    game.queue = {
+        MakePiece({{0, 0, kRed}, {0, 1, kWhite}}),
+        MakePiece({{0, -1, kYellow}, {0, 0, kYellow}, {0, 1, kYellow}}),
+        MakePiece({{0, 0, kGreen}}),
+        MakePiece({{0, 0, kBlue}}),
+        MakePiece({{0, 0, kMagenta}}),
+    };
+    while (game.queue.size() < CGame::kQueueLength)
+        game.queue.push_back(MakePiece({{0, 0, kCyan}}));
+    return game;
+}
+
+CViewHarness::CViewHarness(int width, int height) : m_view(std::make_unique<CBoardView>())
+{
+    m_random.Seed(12345);
+    m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    m_view->resize(width, height);
+    m_view->show();
+}
+
+CViewHarness::~CViewHarness() = default;
+
+void CViewHarness::Load(const CCraftedGame& game)
+{
+    const std::vector<std::uint8_t> bytes = SavedGameBytes(game);
+    ASSERT_TRUE(LoadSavedGameBytes(m_game, bytes));
+    m_game.AttachViews(m_view.get(), &m_display);
+    m_view->SetGame(&m_game);
+    m_game.NewGame(false);
+}
+
+QPoint CViewHarness::CellCentre(int column, int row) const
+{
+    const CRect cell = m_view->BoardGrid().Cell(column, row);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+QPoint CViewHarness::SlotCentre(int slot) const
+{
+    const CRect area = m_view->SlotGrids().at(slot).Area();
+    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
+
+void CViewHarness::Click(QPoint point, Qt::MouseButton button)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, point, m_view->mapToGlobal(point), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(m_view.get(), &release);
+}
+
+void CViewHarness::Move(QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, m_view->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_view.get(), &move);
+}
+
+void CViewHarness::TakeAndDrop(int column, int row)
+{
+    Click(SlotCentre(0));
+    Move(CellCentre(column, row));
+    Click(CellCentre(column, row));
+}
+
+void CViewHarness::Ticks(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_view->AnimationTick();
+}
+
+} // namespace zantrel::test

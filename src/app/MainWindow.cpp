@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/files/GameFile.h"
 #include "dialogs/ColourCombo.h"
-#include "dialogs/GameOverDialog.h"
-#include "dialogs/HighScoreDialog.h"
+#include "dialogs/GameOverDialogRunner.h"
+#include "dialogs/HighScoreDialogRunner.h"
+#include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
@@ -25,12 +28,15 @@ constexpr int kSelectorFieldHeight = CMainWindow::kStripHeight - 6;
 
 CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
 {
+    ReadStartupFiles();
     setWindowTitle(tr("Zantrel!"));
     m_client = new QWidget(this);
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     CreateMenus();
     OnCreate();
+    move(m_creationFrame.topLeft());
+    resize(m_creationFrame.size());
     qApp->installEventFilter(this);
 }
 
@@ -43,6 +49,9 @@ CMainWindow::~CMainWindow()
 void CMainWindow::OnCreate()
 {
     m_boardView = new CBoardView(m_client);
+    m_boardView->Colours() = m_prefs.colours;
+    g_backgroundPattern = ClampBackgroundPattern(m_prefs.backgroundPattern);
+    m_levels.SetCurrentLevel(ReadCurrentStyle());
     m_scoreDisplay = new CScoreDisplay(m_client);
 
     auto makeButton = [this](const QString& text) {
@@ -65,6 +74,15 @@ void CMainWindow::OnCreate()
 
     m_levelSelector = new CColourCombo(m_client);
     m_levelSelector->setFocusPolicy(Qt::NoFocus);
+    FillLevelSelector();
+
+    const bool resumed = ExchangeGameFile(false, QDir::currentPath().toStdString(), m_game);
+    if (!resumed) {
+        if (const CLevel* entry = m_levels.GetCurrentEntry())
+            m_game.m_level = *entry;
+    }
+    m_levelSelector->setCurrentIndex(m_levels.GetCount() > 0 ? m_levels.GetCurrentLevel() : -1);
+    connect(m_levelSelector, &QComboBox::activated, this, &CMainWindow::OnLevelSelected);
 
     m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
@@ -74,7 +92,7 @@ void CMainWindow::OnCreate()
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.AttachViews(m_boardView, m_scoreDisplay);
     m_boardView->SetGame(&m_game);
-    m_game.NewGame(true);
+    m_game.NewGame(!resumed);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
@@ -190,6 +208,9 @@ void CMainWindow::OnDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    m_levels.StoreBackScores(m_game.m_level);
+    WriteRegistryValues();
+    WriteFiles();
 }
 
 } // namespace zantrel

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <memory>
 
+#include "app/files/LevelList.h"
+#include "app/files/MusicPrefsFile.h"
+#include "app/files/PrefsFile.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
 
@@ -46,6 +49,8 @@ public:
     QComboBox& LevelSelector();
     QPushButton& UndoButton() { return *m_undoButton; }
     QAction* CommandAction(int commandId) const;
+    const CLevelList& Levels() const { return m_levels; }
+    bool IsMusicOn() const { return m_musicOn; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,10 +70,17 @@ private:
     void OnHelp();
     void OnAbout();
 
-    void ChooseLevel(int index);
-    void AddNewLevel();
+    void FillLevelSelector();
+    void OnLevelSelected(int item);
     void DeleteThisLevel();
-    void StoreBackHighScores();
+
+    // Settings and files, read while the window is built and written when it goes.
+    void ReadStartupFiles();
+    void ReadPrefFlags();
+    int ReadCurrentStyle() const;
+    void WriteRegistryValues() const;
+    CWindowPlacement CurrentPlacement() const;
+    void WriteFiles();
 
     void ApplyFramePlacement();
 
@@ -83,10 +95,12 @@ private:
     CColourCombo* m_levelSelector = nullptr;
     std::unique_ptr<IHighScoreDialog> m_highScoreDialog;
     std::unique_ptr<IGameOverDialog> m_gameOverDialog;
-    int m_currentLevel = 0;
+    CPrefsRecord m_prefs;     // placement, colours and pattern as read at start-up
+    CLevelList m_levels;      // also keeps the position of the current level
+    CMusicPrefs m_musicPrefs; // the music switch and the music player's settings
     bool m_musicOn = true;
     bool m_destroyed = false;
-    QRect m_creationFrame{10, 10, 400, 320};
+    QRect m_creationFrame{10, 10, 400, 320}; // the frame's normal rectangle
     bool m_placeFrameOnShow = true;
 };
 

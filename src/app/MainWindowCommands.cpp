@@ -129,11 +129,10 @@ void CMainWindow::OnCommand(int commandId)
         break;
     case kCmdStartMaximised: m_game.m_startMaximised = !m_game.m_startMaximised; break;
     case kCmdShowHighScores: m_game.ShowHighScores(); break;
-    case kCmdAddNewLevel: AddNewLevel(); break;
     case kCmdDeleteThisLevel: DeleteThisLevel(); break;
     case kCmdManual: OnHelp(); break;
     case kCmdAbout: OnAbout(); break;
-    default: break; // the colours, rules and music folder dialogs are not built yet
+    default: break; // the design, colours and music folder dialogs are not built yet
     }
     // Keep the menu's marks true for anyone who looks without opening it.
     UpdateCommandStates();

@@ -29,6 +29,8 @@ bool ExchangeLevels(CArchive& archive, CLevelList& levels)
     try {
         archive.ReadInt32(); // version, not examined
         std::int32_t count = archive.ReadInt32();
+        if (count < 0)
+            return false;
         for (std::int32_t i = 0; i < count; ++i) {
             CLevel level;
             level.Serialize(archive);

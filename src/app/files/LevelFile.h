@@ -11,7 +11,7 @@ class CLevelList;
 // the 300-byte records in list order. Loading empties the list first and then
 // appends the records in file order, stopping at the first one that cannot be
 // read whole or whose rules the game cannot play; the records before it stay.
-// Returns false when it stopped early.
+// Returns false when it stopped early or the count is negative.
 bool ExchangeLevels(CArchive& archive, CLevelList& levels);
 
 // "gsdata.sav" in the folder. A file that cannot be read leaves an empty list.

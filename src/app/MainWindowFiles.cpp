@@ -1,0 +1,94 @@
+// The main window's settings: the two values kept through QSettings and the
+// four files in the working directory.
+
+#include <QDir>
+#include <QSettings>
+
+#include "MainWindow.h"
+#include "app/files/GameFile.h"
+#include "app/files/LevelFile.h"
+#include "view/BackgroundPatterns.h"
+#include "view/BoardView.h"
+
+namespace zantrel {
+
+namespace {
+
+constexpr int kDefaultPrefFlags = 63;
+constexpr int kPrefFlagBits = 63;
+const char* const kPrefFlagsKey = "Config/PrefFlags";
+const char* const kCurrentStyleKey = "Config/CurrentStyle";
+
+std::filesystem::path GameFolder() { return QDir::currentPath().toStdString(); }
+
+int ReadSetting(const char* key, int fallback)
+{
+    bool ok = false;
+    const int value = QSettings().value(key, fallback).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+QRect ToQRect(const CPlacementRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+CPlacementRect ToPlacementRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+void CMainWindow::ReadStartupFiles()
+{
+    const std::filesystem::path folder = GameFolder();
+    // A missing or foreign file leaves the music on with the player's defaults.
+    ExchangeMusicPrefsFile(false, folder, m_musicPrefs);
+    m_musicOn = m_musicPrefs.musicOn;
+    if (ExchangePrefsFile(false, folder, m_prefs))
+        m_creationFrame = ToQRect(m_prefs.placement.normalRect);
+    ExchangeLevelFile(false, folder, m_levels);
+    ReadPrefFlags();
+}
+
+void CMainWindow::ReadPrefFlags() { m_game.SetPrefFlags(ReadSetting(kPrefFlagsKey, kDefaultPrefFlags)); }
+
+int CMainWindow::ReadCurrentStyle() const { return ReadSetting(kCurrentStyleKey, 0); }
+
+void CMainWindow::WriteRegistryValues() const
+{
+    QSettings settings;
+    settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
+    settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kPrefFlagBits);
+    settings.sync();
+}
+
+CWindowPlacement CMainWindow::CurrentPlacement() const
+{
+    CWindowPlacement placement;
+    placement.showCommand = isMinimized() ? kShowMinimised : isMaximized() ? kShowMaximised : kShowNormal;
+    // The normal rectangle is the whole frame, decoration included, as it is
+    // (or would be) in the normal state.
+    const QMargins decoration(geometry().left() - frameGeometry().left(),
+                              geometry().top() - frameGeometry().top(),
+                              frameGeometry().right() - geometry().right(),
+                              frameGeometry().bottom() - geometry().bottom());
+    const QRect normal = (isMinimized() || isMaximized()) ? normalGeometry() : geometry();
+    placement.normalRect = ToPlacementRect(normal.marginsAdded(decoration));
+    return placement;
+}
+
+void CMainWindow::WriteFiles()
+{
+    const std::filesystem::path folder = GameFolder();
+    // Each file stands alone: a failure leaves the old file and goes on.
+    m_musicPrefs.musicOn = m_musicOn;
+    ExchangeMusicPrefsFile(true, folder, m_musicPrefs);
+    CPrefsRecord prefs;
+    prefs.placement = CurrentPlacement();
+    prefs.colours = m_boardView->Colours();
+    prefs.backgroundPattern = g_backgroundPattern;
+    ExchangePrefsFile(true, folder, prefs);
+    ExchangeLevelFile(true, folder, m_levels);
+    ExchangeGameFile(true, folder, m_game);
+}
+
+} // namespace zantrel

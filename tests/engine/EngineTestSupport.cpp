@@ -163,6 +163,7 @@ CGameHarness::CGameHarness(std::uint32_t seed) : game(random)
     game.AttachDialogs(&highScores, &gameOver);
     game.AttachSound(&sounds);
     game.AttachViews(&view, &display);
+    view.m_calls.clear();
 }
 
 void CGameHarness::Load(const CSavedGameContent& content)

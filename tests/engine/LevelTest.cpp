@@ -1,0 +1,272 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/Archive.h"
+#include "engine/Level.h"
+
+namespace zantrel::testing {
+namespace {
+
+using Names = std::array<std::string, kHighScoreCount>;
+using Scores = std::array<std::int32_t, kHighScoreCount>;
+
+std::vector<std::uint8_t> RecordOf(CLevel level)
+{
+    CArchive archive;
+    level.Serialize(archive);
+    return archive.Buffer();
+}
+
+void PutName(std::vector<std::uint8_t>& bytes, std::size_t offset, const std::string& name)
+{
+    std::memcpy(bytes.data() + offset, name.data(), name.size());
+}
+
+// A record laid out by hand, byte by byte.
+std::vector<std::uint8_t> HandWrittenRecord(std::uint32_t tag)
+{
+    std::vector<std::uint8_t> bytes(300, 0);
+    PutInt32(bytes, 0, static_cast<std::int32_t>(tag));
+    const std::int32_t rules[7] = {2, 35, 12, 7, 20, 5, 2};
+    for (int i = 0; i < 7; ++i)
+        PutInt32(bytes, 4 + 4 * i, rules[i]);
+    bytes[32] = 1; // extra 'Evil'
+    bytes[33] = 1; // built in
+    bytes[34] = 0xAB;
+    bytes[35] = 0xCD; // fill bytes mean nothing
+    const std::int32_t scores[5] = {900, 700, 500, 300, 100};
+    for (int i = 0; i < 5; ++i)
+        PutInt32(bytes, 36 + 4 * i, scores[i]);
+    PutInt32(bytes, 56, 77);
+    const char* names[5] = {"Ann", "Bob", "Cy", "Di", "Ed"};
+    for (int i = 0; i < 5; ++i)
+        PutName(bytes, 60 + 40 * i, names[i]);
+    PutName(bytes, 60 + 40 + 4, "junk"); // after the terminating zero of "Bob"
+    PutName(bytes, 260, "Hand made");
+    return bytes;
+}
+
+CLevel Read(const std::vector<std::uint8_t>& bytes)
+{
+    CArchive archive(bytes);
+    CLevel level;
+    level.Serialize(archive);
+    return level;
+}
+
+TEST(Level, ConstructionGivesTheDefaults)
+{
+    const CLevel level;
+    EXPECT_EQ(level.m_shapeSet, 0);
+    EXPECT_EQ(level.m_twoColourPercent, 50);
+    EXPECT_EQ(level.m_evilPercent, 0);
+    EXPECT_EQ(level.m_colourCount, 5);
+    EXPECT_EQ(level.m_boardSize, 16);
+    EXPECT_EQ(level.m_rectWidth, 4);
+    EXPECT_EQ(level.m_rectHeight, 3);
+    EXPECT_FALSE(level.m_extraEvil);
+    EXPECT_FALSE(level.m_builtIn);
+    EXPECT_EQ(level.m_reserved, 1);
+    EXPECT_EQ(level.GetName(), "Default");
+    const CHighScoreTable table = level.GetHighScores();
+    EXPECT_EQ(table.scores, (Scores{0, 0, 0, 0, 0}));
+    EXPECT_EQ(table.names, (Names{"Nobody", "Nobody", "Nobody", "Nobody", "Nobody"}));
+}
+
+struct InsertCase {
+    Scores scores;
+    std::int32_t score;
+    int index;
+    Scores after;
+    Names namesAfter;
+};
+
+class ScoreInsertion : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(ScoreInsertion, GoesBelowEveryScoreItDoesNotStrictlyBeat)
+{
+    const InsertCase& c = GetParam();
+    Names names{"a", "b", "c", "d", "e"};
+    Scores scores = c.scores;
+    EXPECT_EQ(InsertScore(c.score, names, scores), c.index);
+    EXPECT_EQ(scores, c.after);
+    EXPECT_EQ(names, c.namesAfter);
+}
+
+const Names kUnchanged{"a", "b", "c", "d", "e"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreInsertion,
+    ::testing::Values(
+        InsertCase{{0, 0, 0, 0, 0}, 20, 0, {20, 0, 0, 0, 0}, {"", "a", "b", "c", "d"}},
+        InsertCase{{0, 0, 0, 0, 0}, 0, -1, {0, 0, 0, 0, 0}, kUnchanged},
+        InsertCase{{100, 80, 50, 20, 10}, 50, 3, {100, 80, 50, 50, 20}, {"a", "b", "c", "", "d"}},
+        InsertCase{{100, 80, 50, 20, 10}, 10, -1, {100, 80, 50, 20, 10}, kUnchanged},
+        InsertCase{{100, 80, 50, 20, 10}, 11, 4, {100, 80, 50, 20, 11}, {"a", "b", "c", "d", ""}},
+        InsertCase{{100, 80, 50, 20, 10}, 101, 0, {101, 100, 80, 50, 20}, {"", "a", "b", "c", "d"}},
+        // An equal score goes below the one it equals: after the old 300.
+        InsertCase{{500, 400, 300, 200, 100}, 300, 3, {500, 400, 300, 300, 200}, {"a", "b", "c", "", "d"}},
+        InsertCase{{500, 400, 300, 200, 100}, 50, -1, {500, 400, 300, 200, 100}, kUnchanged}));
+
+TEST(Level, ResetScoresGivesFiveNobodiesWithNoScore)
+{
+    CLevel level;
+    level.SetHighScores({{"x", "y", "z", "w", "v"}, {5, 4, 3, 2, 1}});
+    level.ResetScores();
+    EXPECT_EQ(level.GetHighScores().scores, (Scores{0, 0, 0, 0, 0}));
+    EXPECT_EQ(level.GetHighScores().names, (Names{"Nobody", "Nobody", "Nobody", "Nobody", "Nobody"}));
+}
+
+TEST(Level, TakeScoresFromCopiesTheWholeTableOfTheSameLevel)
+{
+    CLevel mine = MakeLevel(1, 20, 5, 6, 12, 3, 3);
+    mine.SetName("Tower");
+    CLevel played = MakeLevel(2, 80, 15, 9, 20, 6, 2);
+    played.SetName("Tower");
+    played.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}});
+    played.m_names[1][10] = 'q'; // a byte after the terminating zero travels too
+
+    EXPECT_TRUE(mine.TakeScoresFrom(played));
+    EXPECT_EQ(mine.m_scores, played.m_scores);
+    EXPECT_EQ(mine.m_names, played.m_names);
+    EXPECT_EQ(mine.m_shapeSet, 1) << "only the table is taken";
+    EXPECT_EQ(mine.m_boardSize, 12);
+}
+
+TEST(Level, TakeScoresFromComparesNamesCaseSensitivelyUpToTheirEnd)
+{
+    CLevel mine;
+    mine.SetName("Tower");
+    CLevel other;
+    other.SetName("tower");
+    other.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}});
+    const std::vector<std::uint8_t> before = RecordOf(mine);
+    EXPECT_FALSE(mine.TakeScoresFrom(other));
+    EXPECT_EQ(RecordOf(mine), before);
+
+    other.SetName("Tower");
+    other.m_name[20] = 'x'; // beyond the terminating zero: not part of the name
+    EXPECT_TRUE(mine.TakeScoresFrom(other));
+    EXPECT_EQ(mine.GetHighScores().scores, (Scores{90, 70, 50, 30, 10}));
+}
+
+TEST(LevelRecord, ReadsEveryFieldFromItsOffset)
+{
+    const CLevel level = Read(HandWrittenRecord(0x0043593C));
+    EXPECT_EQ(level.m_shapeSet, 2);
+    EXPECT_EQ(level.m_twoColourPercent, 35);
+    EXPECT_EQ(level.m_evilPercent, 12);
+    EXPECT_EQ(level.m_colourCount, 7);
+    EXPECT_EQ(level.m_boardSize, 20);
+    EXPECT_EQ(level.m_rectWidth, 5);
+    EXPECT_EQ(level.m_rectHeight, 2);
+    EXPECT_TRUE(level.m_extraEvil);
+    EXPECT_TRUE(level.m_builtIn);
+    EXPECT_EQ(level.m_reserved, 77);
+    EXPECT_EQ(level.GetHighScores().scores, (Scores{900, 700, 500, 300, 100}));
+    EXPECT_EQ(level.GetHighScores().names, (Names{"Ann", "Bob", "Cy", "Di", "Ed"}));
+    EXPECT_EQ(level.GetName(), "Hand made");
+}
+
+TEST(LevelRecord, TheTagWordIsNotInterpreted)
+{
+    const std::vector<std::uint8_t> withTag = HandWrittenRecord(0x0043593C);
+    for (std::uint32_t tag : {0u, 0xFFFFFFFFu, 0x0043593Du, 0x12345678u})
+        EXPECT_EQ(RecordOf(Read(HandWrittenRecord(tag))), RecordOf(Read(withTag))) << std::hex << tag;
+}
+
+TEST(LevelRecord, IsWrittenWithTheTagFillZerosAndCleanNames)
+{
+    std::vector<std::uint8_t> expected = HandWrittenRecord(0x0043593C);
+    expected[34] = 0;
+    expected[35] = 0;
+    std::memset(expected.data() + 60 + 40 + 3, 0, 37); // nothing after "Bob"'s zero
+    EXPECT_EQ(RecordOf(Read(HandWrittenRecord(0x0043593C))), expected);
+    EXPECT_EQ(RecordOf(CLevel()).size(), 300u);
+}
+
+TEST(LevelRecord, ANameOfThirtyNineCharactersFillsItsFieldUpToTheLastByte)
+{
+    const std::string longest(39, 'N');
+    CLevel level;
+    level.SetName(longest);
+    std::vector<std::uint8_t> bytes = RecordOf(level);
+    EXPECT_EQ(std::string(bytes.begin() + 260, bytes.begin() + 299), longest);
+    EXPECT_EQ(bytes[299], 0);
+    EXPECT_EQ(Read(bytes).GetName(), longest);
+
+    level.SetName(std::string(45, 'M'));
+    EXPECT_EQ(level.GetName(), std::string(39, 'M')) << "a longer name is cut to 39";
+
+    // A field without a terminating zero reads as its first 39 bytes.
+    std::fill(bytes.begin() + 260, bytes.end(), 'Z');
+    EXPECT_EQ(Read(bytes).GetName(), std::string(39, 'Z'));
+}
+
+struct BadRule {
+    const char* field;
+    std::size_t offset;
+    std::int32_t value;
+};
+
+class LevelRecordBadRule : public ::testing::TestWithParam<BadRule> {};
+
+TEST_P(LevelRecordBadRule, FailsTheReadAndLeavesTheLevelAsItWas)
+{
+    // Such rules would divide by zero (target 0), index beyond the board storage
+    // (size above 24) or draw from an empty range (no colours).
+    std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
+    PutInt32(bytes, GetParam().offset, GetParam().value);
+    CLevel level = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    const std::vector<std::uint8_t> before = RecordOf(level);
+    CArchive archive(bytes);
+    EXPECT_THROW(level.Serialize(archive), CArchiveError) << GetParam().field << " = " << GetParam().value;
+    EXPECT_EQ(RecordOf(level), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordBadRule,
+                         ::testing::Values(BadRule{"shape set", 4, -1}, BadRule{"shape set", 4, 3},
+                                           BadRule{"two-colour percent", 8, -1},
+                                           BadRule{"two-colour percent", 8, 101},
+                                           BadRule{"evil percent", 12, -1}, BadRule{"evil percent", 12, 21},
+                                           BadRule{"colours", 16, 0}, BadRule{"colours", 16, 11},
+                                           BadRule{"board size", 20, 7}, BadRule{"board size", 20, 25},
+                                           BadRule{"board size", 20, 1 << 30}, BadRule{"target width", 24, 0},
+                                           BadRule{"target width", 24, 25}, BadRule{"target height", 28, 0},
+                                           BadRule{"target height", 28, -3},
+                                           BadRule{"target height", 28, 25}));
+
+TEST(LevelRecord, RulesAtTheEndsOfTheirRangesRead)
+{
+    struct Edge {
+        std::size_t offset;
+        std::int32_t value;
+    };
+    for (Edge edge :
+         {Edge{4, 0}, Edge{4, 2}, Edge{8, 0}, Edge{8, 100}, Edge{12, 0}, Edge{12, 20}, Edge{16, 1},
+          Edge{16, 10}, Edge{20, 8}, Edge{20, 24}, Edge{24, 1}, Edge{24, 24}, Edge{28, 1}, Edge{28, 24}}) {
+        std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
+        PutInt32(bytes, edge.offset, edge.value);
+        CArchive archive(bytes);
+        CLevel level;
+        EXPECT_NO_THROW(level.Serialize(archive)) << "offset " << edge.offset << " = " << edge.value;
+        EXPECT_EQ(Int32At(RecordOf(level), edge.offset), edge.value);
+    }
+}
+
+TEST(LevelRecord, AShortRecordFailsWhole)
+{
+    const std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        CArchive archive(cut);
+        CLevel level;
+        ASSERT_THROW(level.Serialize(archive), CArchiveError) << "length " << length;
+        ASSERT_EQ(RecordOf(level), RecordOf(CLevel())) << "length " << length;
+    }
+}
+
+} // namespace
+} // namespace zantrel::testing

@@ -145,3 +145,25 @@ void CViewHarness::Ticks(int count)
 }
 
 } // namespace zantrel::test
+
+namespace zantrel::test {
+
+std::array<Rgb3, 5> SlotColumn(const CBoardView& view, int slot, int column)
+{
+    const CCellGrid& grid = view.SlotGrids().at(slot);
+    std::array<Rgb3, 5> colours;
+    for (int row = 0; row < 5; ++row) {
+        const CRect cell = grid.Cell(column, row);
+        colours[row] =
+            PixelAt(view.ScreenImage(), (cell.left + cell.right) / 2 - 1, (cell.top + cell.bottom) / 2 - 1);
+    }
+    return colours;
+}
+
+Rgb3 CellMiddle(const CBoardView& view, int column, int row)
+{
+    const CRect cell = view.BoardGrid().Cell(column, row);
+    return PixelAt(view.ScreenImage(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+} // namespace zantrel::test

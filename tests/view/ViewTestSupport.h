@@ -68,3 +68,12 @@ class CViewHarness {
 };
 
 } // namespace zantrel::test
+
+namespace zantrel::test {
+
+// The plain colour in the middle of each cell of a slot's middle column, top to bottom.
+std::array<Rgb3, 5> SlotColumn(const CBoardView& view, int slot, int column = 2);
+// The pixel in the middle of a board cell.
+Rgb3 CellMiddle(const CBoardView& view, int column, int row);
+
+} // namespace zantrel::test

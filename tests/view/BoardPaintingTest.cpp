@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+#include "view/BackgroundPatterns.h"
+
+namespace zantrel::test {
+namespace {
+
+constexpr Rgb3 kNone{0, 0, 0};
+constexpr Rgb3 kGrey{96, 96, 96};
+constexpr Rgb3 kRedRgb{255, 0, 0};
+constexpr Rgb3 kYellowRgb{255, 255, 0};
+constexpr Rgb3 kGreenRgb{0, 255, 0};
+constexpr Rgb3 kBlueRgb{0, 0, 255};
+constexpr Rgb3 kWhiteRgb{255, 255, 255};
+
+TEST(BoardPainting, EmptyCellsAreBlackWithGreyRightAndBottomLines)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    const QImage& screen = harness.View().ScreenImage();
+    // Cell (3, 3) spans (184, 180) to (219, 215).
+    EXPECT_EQ(PixelAt(screen, 184, 180), kNone);
+    EXPECT_EQ(PixelAt(screen, 200, 197), kNone);
+    EXPECT_EQ(PixelAt(screen, 218, 180), kGrey);
+    EXPECT_EQ(PixelAt(screen, 218, 214), kGrey);
+    EXPECT_EQ(PixelAt(screen, 184, 214), kGrey);
+    // The board's own left and top edge are grey as well.
+    EXPECT_EQ(PixelAt(screen, 79, 85), kGrey);
+    EXPECT_EQ(PixelAt(screen, 85, 75), kGrey);
+    EXPECT_EQ(PixelAt(screen, 79, 494), kGrey);
+}
+
+TEST(BoardPainting, AnOccupiedCellIsABevelledSquareWithBlackSeparators)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    const QImage& screen = harness.View().ScreenImage();
+    // The red cell (1, 0) spans (114, 75) to (149, 110); its bevel stops one pixel short.
+    EXPECT_EQ(PixelAt(screen, 114, 75), (Rgb3{255, 126, 126}));
+    EXPECT_EQ(PixelAt(screen, 147, 108), (Rgb3{129, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, 119, 80), (Rgb3{255, 21, 21}));
+    EXPECT_EQ(PixelAt(screen, 142, 103), (Rgb3{234, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, 131, 92), kRedRgb);
+    EXPECT_EQ(PixelAt(screen, 148, 90), kNone);
+    EXPECT_EQ(PixelAt(screen, 130, 109), kNone);
+    EXPECT_EQ(CellMiddle(harness.View(), 1, 1), kWhiteRgb);
+    EXPECT_EQ(CellMiddle(harness.View(), 5, 5), kBlueRgb);
+    EXPECT_EQ(CellMiddle(harness.View(), 0, 0), kNone);
+}
+
+TEST(BoardPainting, QueueSlotsShowTheNextFourPiecesCentredOnTheMiddleCell)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    const std::array<Rgb3, 5> expected[] = {
+        {kNone, kNone, kRedRgb, kWhiteRgb, kNone},
+        {kNone, kYellowRgb, kYellowRgb, kYellowRgb, kNone},
+        {kNone, kNone, kGreenRgb, kNone, kNone},
+        {kNone, kNone, kBlueRgb, kNone, kNone},
+    };
+    const std::array<Rgb3, 5> empty{kNone, kNone, kNone, kNone, kNone};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(SlotColumn(harness.View(), slot), expected[slot]) << slot;
+        for (int column : {0, 1, 3, 4})
+            EXPECT_EQ(SlotColumn(harness.View(), slot, column), empty) << slot << ", " << column;
+    }
+}
+
+TEST(BoardPainting, AQueuePieceWithoutCellsLeavesItsSlotBlack)
+{
+    CViewHarness harness;
+    CCraftedGame game = StandardGame();
+    game.queue[2] = CPiece();
+    harness.Load(game);
+    const QImage& screen = harness.View().ScreenImage();
+    const CRect area = harness.View().SlotGrids()[2].Area();
+    for (int y = area.top; y < area.bottom; y += 2)
+        for (int x = area.left; x < area.right; x += 2)
+            ASSERT_EQ(PixelAt(screen, x, y), kNone) << x << ", " << y;
+    EXPECT_EQ(SlotColumn(harness.View(), 3)[2], kBlueRgb);
+}
+
+TEST(BoardPainting, ApplyColoursRepaintsWithTheNewColoursAndPattern)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.View().Colours()[kRed] = Rgb(0, 128, 255);
+    g_backgroundPattern = 4;
+    harness.View().ApplyColours();
+    g_backgroundPattern = 0;
+    EXPECT_EQ(CellMiddle(harness.View(), 1, 0), (Rgb3{0, 128, 255}));
+    EXPECT_EQ(SlotColumn(harness.View(), 0)[2], (Rgb3{0, 128, 255}));
+    const QImage& tile = g_patterns[4];
+    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 740, 300), PixelAt(tile, 740 % 128, 300 % 128));
+    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 20, 200), PixelAt(tile, 20, 200 % 128));
+}
+
+TEST(BoardPainting, StartsWithTheStartUpColourTable)
+{
+    CBoardView view;
+    const CBoardView::CColourTable expected = {
+        Rgb(255, 0, 0),   Rgb(255, 255, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),     Rgb(255, 0, 255),
+        Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(128, 0, 128),
+    };
+    EXPECT_EQ(view.Colours(), expected);
+    EXPECT_EQ(view.Fade(), -1.0);
+    EXPECT_EQ(view.SlideFrame(), -1);
+    EXPECT_EQ(view.HeldRect(), CRect{});
+    EXPECT_EQ(view.BoardGrid(), (CCellGrid{0, 0, 0, 0, 10, 10}));
+    EXPECT_EQ(view.SlotGrids(), std::vector<CCellGrid>(4));
+}
+
+} // namespace
+} // namespace zantrel::test

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+
+namespace zantrel::test {
+namespace {
+
+constexpr Rgb3 kWhiteRgb{255, 255, 255};
+
+CCraftedGame GameWithSingleRedHead()
+{
+    CCraftedGame game = StandardGame();
+    game.queue[0] = MakePiece({{0, 0, kRed}});
+    return game;
+}
+
+// Outside the held piece's rectangle the screen image is the back image.
+void ExpectScreenIsBackOutside(const CBoardView& view, const CRect& held)
+{
+    const QImage& screen = view.ScreenImage();
+    const QImage& back = view.BackImage();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            if (x >= held.left && x < held.right && y >= held.top && y < held.bottom)
+                continue;
+            ASSERT_EQ(screen.pixel(x, y), back.pixel(x, y)) << x << ", " << y;
+        }
+}
+
+TEST(HeldPiece, CentreCellIsCentredOnThePointerAtTheBoardsCellSize)
+{
+    CViewHarness harness;
+    harness.Load(GameWithSingleRedHead());
+    harness.Click(harness.SlotCentre(0));
+    ASSERT_EQ(harness.Game().GetMode(), 1);
+    harness.Move({300, 200});
+
+    const CBoardView& view = harness.View();
+    EXPECT_EQ(view.Pointer(), QPoint(300, 200));
+    EXPECT_EQ(view.HeldRect(), (CRect{283, 183, 318, 218}));
+    const QImage& screen = view.ScreenImage();
+    EXPECT_EQ(PixelAt(screen, 283, 183), (Rgb3{255, 126, 126}));
+    EXPECT_EQ(PixelAt(screen, 316, 216), (Rgb3{129, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, 300, 200), (Rgb3{255, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, 317, 200), (Rgb3{0, 0, 0}));
+    // The back image never holds the held piece.
+    EXPECT_EQ(PixelAt(view.BackImage(), 300, 200), (Rgb3{0, 0, 0}));
+    ExpectScreenIsBackOutside(view, view.HeldRect());
+}
+
+TEST(HeldPiece, MovingOverTheFrameAndBackLeavesNoTrace)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.Click(harness.SlotCentre(0));
+    for (const QPoint& p : {QPoint(70, 300), QPoint(300, 66), QPoint(600, 180), QPoint(5, 5),
+                            QPoint(795, 565), QPoint(300, 200)}) {
+        harness.Move(p);
+        ExpectScreenIsBackOutside(harness.View(), harness.View().HeldRect());
+    }
+    // The red-over-white pair: two cells high.
+    EXPECT_EQ(harness.View().HeldRect(), (CRect{283, 183, 318, 253}));
+}
+
+TEST(HeldPiece, RightReleaseTurnsThePieceOnScreen)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.Click(harness.SlotCentre(0));
+    harness.Move({300, 200});
+    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 300, 235), kWhiteRgb);
+
+    harness.Click({300, 200}, Qt::RightButton);
+    // A quarter turn puts the white cell to the left of the red one.
+    EXPECT_EQ(harness.View().HeldRect(), (CRect{248, 183, 318, 218}));
+    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 265, 200), kWhiteRgb);
+    ExpectScreenIsBackOutside(harness.View(), harness.View().HeldRect());
+}
+
+TEST(HeldPiece, AfterTheDropOnlyTheBackImageShows)
+{
+    CViewHarness harness;
+    CCraftedGame game = GameWithSingleRedHead();
+    harness.Load(game);
+    harness.Click(harness.SlotCentre(0));
+    harness.Move(harness.CellCentre(6, 6));
+    harness.Click(harness.CellCentre(6, 6));
+    ASSERT_EQ(harness.Game().GetMode(), 0);
+    EXPECT_EQ(harness.View().HeldRect(), CRect{});
+    EXPECT_TRUE(harness.View().ScreenImage() == harness.View().BackImage());
+    EXPECT_EQ(CellMiddle(harness.View(), 6, 6), (Rgb3{255, 0, 0}));
+}
+
+TEST(HeldPiece, OtherButtonsDoNothing)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.Click(harness.SlotCentre(0), Qt::MiddleButton);
+    harness.Click(harness.SlotCentre(0), Qt::RightButton);
+    EXPECT_EQ(harness.Game().GetMode(), 0);
+    harness.Click(harness.SlotCentre(0));
+    EXPECT_EQ(harness.Game().GetMode(), 1);
+}
+
+TEST(HeldPiece, MouseInputWithoutAGameIsIgnored)
+{
+    CViewHarness harness;
+    const QImage before = harness.View().ScreenImage().copy();
+    harness.Move({300, 200});
+    harness.Click({620, 100});
+    harness.Click({300, 200}, Qt::RightButton);
+    harness.View().RedrawHeldPiece();
+    EXPECT_EQ(harness.View().HeldRect(), CRect{});
+    EXPECT_EQ(harness.View().Pointer(), QPoint(0, 0));
+    EXPECT_TRUE(harness.View().ScreenImage() == before);
+}
+
+} // namespace
+} // namespace zantrel::test

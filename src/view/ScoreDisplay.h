@@ -41,7 +41,6 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
     int Period() const { return m_period; }
     int Divisor() const { return m_divisor; }
     CRect DigitRect() const { return m_digitRect; }
-    CColour Background() const { return m_background; }
     // Empty until the first resize.
     QImage ScreenImage() const { return m_screenImage.value_or(QImage()); }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace zantrel {
+
+inline constexpr QSize kOkayFaceSize{80, 24};
+inline constexpr QSize kClearScoresFaceSize{176, 24};
+
+// A light cyan plate with the word in black serif type, raised when up and
+// sunken, with the word pushed one pixel down and right, when pressed.
+QImage MakeButtonFace(const QString& word, QSize size, bool pressed);
+
+} // namespace zantrel

@@ -1,0 +1,16 @@
+#include "HighScoreDialogRunner.h"
+
+#include "HighScoreDialog.h"
+
+namespace zantrel {
+
+CHighScoreTable CHighScoreDialogRunner::Run(const CHighScoreTable& table, int newEntry)
+{
+    CHighScoreDialog dialog(m_parent);
+    dialog.SetTable(table);
+    dialog.SetNewEntry(newEntry);
+    dialog.exec();
+    return dialog.GetTable();
+}
+
+} // namespace zantrel

@@ -14,7 +14,7 @@ class CMainWindow;
 class CGameApp : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     CGameApp(int& argc, char** argv);
     ~CGameApp() override;
 
@@ -22,7 +22,7 @@ public:
     bool InitInstance();
     CMainWindow* MainWindow() const { return m_mainWindow.get(); }
 
-private:
+  private:
     void WatchTerminationSignals();
     void OnTerminationSignal();
 

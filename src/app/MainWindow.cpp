@@ -99,7 +99,10 @@ void CMainWindow::OnCreate()
     menuBar()->installEventFilter(this);
 }
 
-QComboBox& CMainWindow::LevelSelector() { return *m_levelSelector; }
+QComboBox& CMainWindow::LevelSelector()
+{
+    return *m_levelSelector;
+}
 
 void CMainWindow::EnableUndo(bool enable)
 {
@@ -147,7 +150,10 @@ void CMainWindow::PaintSelectorStrip()
     painter.fillRect(strip, QColor(192, 192, 192));
 }
 
-void CMainWindow::GiveFocusToSink() { m_focusSink->setFocus(Qt::OtherFocusReason); }
+void CMainWindow::GiveFocusToSink()
+{
+    m_focusSink->setFocus(Qt::OtherFocusReason);
+}
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {

@@ -27,7 +27,7 @@ class CColourCombo;
 class CMainWindow : public QMainWindow, public IUndoControl {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kStripHeight = 30;
     static constexpr int kMinimumFrameWidth = 400;
     static constexpr int kMinimumFrameHeight = 300;
@@ -52,12 +52,12 @@ public:
     const CLevelList& Levels() const { return m_levels; }
     bool IsMusicOn() const { return m_musicOn; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnCreate();
     void CreateMenus();
     void UpdateCommandStates();

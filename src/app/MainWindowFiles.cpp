@@ -19,7 +19,10 @@ constexpr int kPrefFlagBits = 63;
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
 
-std::filesystem::path GameFolder() { return QDir::currentPath().toStdString(); }
+std::filesystem::path GameFolder()
+{
+    return QDir::currentPath().toStdString();
+}
 
 int ReadSetting(const char* key, int fallback)
 {
@@ -28,7 +31,10 @@ int ReadSetting(const char* key, int fallback)
     return ok ? value : fallback;
 }
 
-QRect ToQRect(const CPlacementRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const CPlacementRect& r)
+{
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 CPlacementRect ToPlacementRect(const QRect& r)
 {
@@ -49,9 +55,15 @@ void CMainWindow::ReadStartupFiles()
     ReadPrefFlags();
 }
 
-void CMainWindow::ReadPrefFlags() { m_game.SetPrefFlags(ReadSetting(kPrefFlagsKey, kDefaultPrefFlags)); }
+void CMainWindow::ReadPrefFlags()
+{
+    m_game.SetPrefFlags(ReadSetting(kPrefFlagsKey, kDefaultPrefFlags));
+}
 
-int CMainWindow::ReadCurrentStyle() const { return ReadSetting(kCurrentStyleKey, 0); }
+int CMainWindow::ReadCurrentStyle() const
+{
+    return ReadSetting(kCurrentStyleKey, 0);
+}
 
 void CMainWindow::WriteRegistryValues() const
 {
@@ -67,10 +79,9 @@ CWindowPlacement CMainWindow::CurrentPlacement() const
     placement.showCommand = isMinimized() ? kShowMinimised : isMaximized() ? kShowMaximised : kShowNormal;
     // The normal rectangle is the whole frame, decoration included, as it is
     // (or would be) in the normal state.
-    const QMargins decoration(geometry().left() - frameGeometry().left(),
-                              geometry().top() - frameGeometry().top(),
-                              frameGeometry().right() - geometry().right(),
-                              frameGeometry().bottom() - geometry().bottom());
+    const QMargins decoration(
+        geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+        frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const QRect normal = (isMinimized() || isMaximized()) ? normalGeometry() : geometry();
     placement.normalRect = ToPlacementRect(normal.marginsAdded(decoration));
     return placement;

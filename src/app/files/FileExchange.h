@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zantrel {
 
@@ -11,6 +14,10 @@ class CArchive;
 // archive and writes what it produced with WriteFileReplacing; loading hands it
 // the whole file. A file that cannot be read or written gives false, silently.
 // The routine returns whether its data was complete.
+// The whole file, or nothing when it cannot be read, also when the name is a
+// folder or the disk fails: the stream library reports those by throwing.
+std::optional<std::vector<std::uint8_t>> ReadFileQuietly(const std::filesystem::path& file);
+
 bool ExchangeFileBytes(bool store, const std::filesystem::path& file,
                        const std::function<bool(CArchive&)>& exchange);
 

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ViewTestSupport.h"
+#include "view/BackgroundPatterns.h"
+
+namespace zantrel::test {
+namespace {
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Mean colour step between neighbouring columns: across the seam (last column
+// to first), and over the four column pairs on either side of it.
+std::pair<double, double> ColumnSteps(const QImage& image)
+{
+    constexpr int kReach = 4;
+    const int w = image.width();
+    const int h = image.height();
+    double seam = 0;
+    double beside = 0;
+    for (int y = 0; y < h; ++y) {
+        seam += Distance(image.pixel(w - 1, y), image.pixel(0, y));
+        for (int d = 0; d < kReach; ++d)
+            beside += Distance(image.pixel(w - 2 - d, y), image.pixel(w - 1 - d, y)) +
+                      Distance(image.pixel(d, y), image.pixel(d + 1, y));
+    }
+    return {seam / h, beside / (2.0 * kReach * h)};
+}
+
+QImage Transposed(const QImage& image)
+{
+    return image.transformed(QTransform(0, 1, 1, 0, 0, 0));
+}
+
+struct CMeanColour {
+    double red = 0, green = 0, blue = 0;
+};
+
+CMeanColour MeanColour(const QImage& image)
+{
+    CMeanColour mean;
+    const double count = image.width() * image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            mean.red += qRed(p) / count;
+            mean.green += qGreen(p) / count;
+            mean.blue += qBlue(p) / count;
+        }
+    return mean;
+}
+
+double ShareOf(const QImage& image, bool (*test)(QRgb))
+{
+    int hits = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            hits += test(image.pixel(x, y)) ? 1 : 0;
+    return static_cast<double>(hits) / (image.width() * image.height());
+}
+
+TEST(BackgroundPatterns, SevenTilesOfTheirSizes)
+{
+    LoadBackgroundPatterns();
+    const QSize sizes[kPatternCount] = {{128, 128}, {128, 128}, {96, 96}, {128, 128},
+                                        {128, 128}, {96, 96},   {92, 90}};
+    for (int i = 0; i < kPatternCount; ++i)
+        EXPECT_EQ(g_patterns[i].size(), sizes[i]) << i;
+}
+
+TEST(BackgroundPatterns, DrawnTheSameEveryTime)
+{
+    LoadBackgroundPatterns();
+    const QImage first = g_patterns[0];
+    LoadBackgroundPatterns();
+    EXPECT_EQ(g_patterns[0].constBits(), first.constBits());
+    for (int i = 0; i < kPatternCount; ++i)
+        EXPECT_TRUE(MakeBackgroundPattern(i) == g_patterns[i]) << i;
+}
+
+// Across the seam the picture changes no more than between the columns beside it.
+TEST(BackgroundPatterns, TilesJoinWithoutASeam)
+{
+    LoadBackgroundPatterns();
+    for (int i = 0; i < kPatternCount; ++i) {
+        for (const QImage& image : {g_patterns[i], Transposed(g_patterns[i])}) {
+            const auto [seam, beside] = ColumnSteps(image);
+            EXPECT_LT(seam, 1.6 * beside + 3) << "pattern " << i << " (" << image.width() << " wide)";
+        }
+    }
+}
+
+TEST(BackgroundPatterns, EachTileHasTheColoursOfItsPicture)
+{
+    LoadBackgroundPatterns();
+    const CMeanColour stone = MeanColour(g_patterns[0]);
+    EXPECT_GT(stone.red, 70);
+    EXPECT_LT(stone.red - stone.blue, 40);
+    // Joints are black; some slabs are grey, others brown.
+    EXPECT_GT(ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 60; }), 0.04);
+    EXPECT_GT(
+        ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) > 80 && std::abs(qRed(p) - qBlue(p)) < 12; }),
+        0.15);
+    EXPECT_GT(ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) > 80 && qRed(p) - qBlue(p) > 35; }), 0.15);
+
+    const CMeanColour marble = MeanColour(g_patterns[1]);
+    EXPECT_LT(marble.red + marble.green + marble.blue, 3 * 90);
+    EXPECT_GT(marble.blue, marble.green + 20);
+    EXPECT_GT(marble.red, marble.green + 15);
+
+    const CMeanColour pink = MeanColour(g_patterns[2]);
+    EXPECT_GT(pink.red, 200);
+    EXPECT_GT(pink.red, pink.blue + 30);
+    EXPECT_GT(pink.blue, pink.green + 20);
+
+    for (int i : {3, 4}) {
+        // Mostly black, with colour in the specks.
+        const double black =
+            ShareOf(g_patterns[i], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 30; });
+        EXPECT_GT(black, 0.2) << i;
+        EXPECT_LT(black, 0.8) << i;
+    }
+    const CMeanColour green = MeanColour(g_patterns[3]);
+    EXPECT_GT(green.green, 1.5 * (green.red + green.blue));
+    const CMeanColour purple = MeanColour(g_patterns[4]);
+    EXPECT_GT(purple.blue, 2 * purple.green);
+    EXPECT_GT(purple.red, 2 * purple.green);
+
+    const CMeanColour grass = MeanColour(g_patterns[5]);
+    EXPECT_GT(grass.green, 170);
+    EXPECT_GT(grass.green, grass.red + 80);
+
+    const CMeanColour wood = MeanColour(g_patterns[6]);
+    EXPECT_GT(wood.red, wood.green + 50);
+    EXPECT_GT(wood.green, wood.blue + 30);
+}
+
+} // namespace
+} // namespace zantrel::test

@@ -12,4 +12,4 @@ cmake --build --preset release
 GAME_DIR="${ZANTREL_GAME_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/zantrel}"
 ./scripts/prepare-game-folder.sh "$GAME_DIR"
 cd "$GAME_DIR"
-exec "$OLDPWD/build/release/tools/zantrel-sim" --autoplay 5
+exec "$OLDPWD/build/release/src/app/zantrel"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release
+cmake --build --preset release --target zantrel
 
 GAME_DIR="${ZANTREL_GAME_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/zantrel}"
 ./scripts/prepare-game-folder.sh "$GAME_DIR"

@@ -1,6 +1,9 @@
 #include "Board.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "Archive.h"
 #include "FileTags.h"
@@ -92,67 +95,130 @@ void CBoard::SetCells(const CPiece& piece, std::int32_t value)
     }
 }
 
-std::optional<CCellRect> CBoard::FindRectangle(int w, int h) const
+namespace {
+
+using CColumnMasks = std::array<std::uint32_t, CBoard::kMaxSide>;
+
+// One bit per row of each column, so that a test of a whole column is one AND.
+struct CSameColourMasks {
+    int width = 0;
+    int height = 0;
+    CColumnMasks occupied{};  // (x, y) is not empty
+    CColumnMasks sameRight{}; // ... and (x + 1, y) is on the board and of its colour
+    CColumnMasks sameDown{};  // ... and (x, y + 1) is on the board and of its colour
+};
+
+// Four cells of a column at once; GCC and clang turn these into vector instructions
+// on every target.
+using CFourCells = std::int32_t __attribute__((vector_size(16)));
+static_assert(sizeof(CCell) == sizeof(std::int32_t) && std::is_trivially_copyable_v<CCell>);
+
+CFourCells LoadFourCells(const CCell* cells)
 {
-    std::optional<CCellRect> first = SearchRectangle(w, h);
-    if (w == h)
-        return first;
-    std::optional<CCellRect> turned = SearchRectangle(h, w);
-    if (first && turned)
-        return turned->Area() > first->Area() ? turned : first;
-    return first ? first : turned;
+    CFourCells four;
+    std::memcpy(&four, cells, sizeof four);
+    return four;
 }
 
-std::optional<CCellRect> CBoard::SearchRectangle(int w, int h) const
+std::uint32_t JoinLanes(CFourCells lanes)
 {
-    if (w < 1 || h < 1 || w > m_width || h > m_height)
+    return static_cast<std::uint32_t>(lanes[0] | lanes[1] | lanes[2] | lanes[3]);
+}
+
+CSameColourMasks BuildMasks(const CBoard& board)
+{
+    CSameColourMasks masks;
+    masks.width = board.m_width;
+    masks.height = board.m_height;
+    const std::uint32_t inPlay = (1u << board.m_height) - 1;
+    for (int x = 0; x < board.m_width; ++x) {
+        // The margin below the column and the column to its right are in the
+        // storage, so whole groups of four rows can be compared.
+        const CCell* column = &board.CellAt(x, 0);
+        CFourCells occupied{}, right{}, down{};
+        for (int y = 0; y < CBoard::kMaxSide; y += 4) {
+            const CFourCells bits = {1 << y, 2 << y, 4 << y, 8 << y};
+            const CFourCells colours = LoadFourCells(column + y);
+            const CFourCells filled = (colours != -1) & bits;
+            occupied |= filled;
+            right |= (colours == LoadFourCells(column + y + CBoard::kStorageSide)) & filled;
+            down |= (colours == LoadFourCells(column + y + 1)) & filled;
+        }
+        masks.occupied[x] = JoinLanes(occupied) & inPlay;
+        masks.sameRight[x] = x + 1 < board.m_width ? JoinLanes(right) & inPlay : 0;
+        masks.sameDown[x] = JoinLanes(down) & (inPlay >> 1);
+    }
+    return masks;
+}
+
+// Rows where columns left .. right - 1 all hold one colour.
+std::uint32_t AgreeingRows(const CSameColourMasks& masks, int left, int right)
+{
+    std::uint32_t rows = masks.occupied[left];
+    for (int x = left; x < right - 1; ++x)
+        rows &= masks.sameRight[x];
+    return rows;
+}
+
+// The rows that start a run of n set bits.
+std::uint32_t RunStarts(std::uint32_t bits, int n)
+{
+    std::uint32_t starts = ~0u;
+    for (int k = 0; k < n; ++k)
+        starts &= bits >> k;
+    return starts;
+}
+
+// Grows the solid block (left, top, right, bottom), whose agreeing rows are given,
+// to the largest solid rectangle with that corner, and takes it when its area
+// beats best. Right edges are tried in the order of the plain growth; each one's
+// rectangle is as tall as the rows where all its columns agree, so the heights
+// only shrink and a narrower rectangle wins a tie.
+void GrowBeyond(const CSameColourMasks& masks, int left, int top, int right, int bottom, std::uint32_t rows,
+                int& best, CCellRect& found)
+{
+    const int tallest = 1 + std::countr_one(masks.sameDown[left] >> top);
+    int height = std::min(tallest, std::countr_one(rows >> top));
+    for (int r = right;; ++r) {
+        if (height < bottom - top || (masks.width - left) * height <= best)
+            return;
+        if ((r - left) * height > best) {
+            best = (r - left) * height;
+            found = {left, top, r, top + height};
+        }
+        if (r == masks.width)
+            return;
+        rows &= masks.sameRight[r - 1];
+        height = std::min(height, std::countr_one(rows >> top));
+    }
+}
+
+std::optional<CCellRect> SearchWithMasks(const CSameColourMasks& masks, int w, int h)
+{
+    if (w < 1 || h < 1 || w > masks.width || h > masks.height)
         return std::nullopt;
-
-    // runRight[x][y]: same-colour cells from (x, y) rightwards (0 for an empty cell).
-    // solidDown[x][y]: rows from y downwards whose run at column x reaches w, i.e. how
-    // far down a solid block of width w starting at (x, y) extends.
-    std::array<std::array<std::uint8_t, kMaxSide + 1>, kMaxSide + 1> runRight{};
-    std::array<std::array<std::uint8_t, kMaxSide + 1>, kMaxSide + 1> solidDown{};
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = m_width - 1; x >= 0; --x) {
-            std::int32_t c = CellAt(x, y).Get();
-            if (c == -1)
-                runRight[x][y] = 0;
-            else if (x + 1 < m_width && CellAt(x + 1, y).Get() == c)
-                runRight[x][y] = static_cast<std::uint8_t>(runRight[x + 1][y] + 1);
-            else
-                runRight[x][y] = 1;
-        }
-    }
-    for (int x = 0; x + w <= m_width; ++x) {
-        for (int y = m_height - 1; y >= 0; --y) {
-            if (runRight[x][y] < w)
-                solidDown[x][y] = 0;
-            else if (y + 1 < m_height && CellAt(x, y + 1).Get() == CellAt(x, y).Get())
-                solidDown[x][y] = static_cast<std::uint8_t>(solidDown[x][y + 1] + 1);
-            else
-                solidDown[x][y] = 1;
-        }
-    }
-
     int best = 0;
     CCellRect found;
-    for (int x0 = 0; x0 <= m_width - w; ++x0) {
-        for (int y0 = 0; y0 <= m_height - h; ++y0) {
-            if (solidDown[x0][y0] < h)
-                continue;
-            // No rectangle grown from here can beyond this bound; the scan only
-            // replaces its best on a strictly larger area.
-            int widest = runRight[x0][y0];
-            for (int y = y0 + 1; y < y0 + h; ++y)
-                widest = std::min<int>(widest, runRight[x0][y]);
-            if (widest * solidDown[x0][y0] <= best)
-                continue;
-            CCellRect grown = GrowRectangle(x0, y0, x0 + w, y0 + h);
-            if (grown.Area() > best) {
-                best = grown.Area();
-                found = grown;
-            }
+    // The scan order of the plain search: columns, then rows within a column. A
+    // later block only wins with a strictly larger area, so blocks that cannot
+    // grow beyond the best so far are passed over.
+    for (int x0 = 0; x0 <= masks.width - w && (masks.width - x0) * masks.height > best; ++x0) {
+        const std::uint32_t rows = AgreeingRows(masks, x0, x0 + w);
+        const std::uint32_t down = masks.sameDown[x0];
+        std::uint32_t starts = RunStarts(rows, h) & RunStarts(down, h - 1);
+        if (best >= w * h) {
+            // A block that reaches no further right or down stays w x h.
+            const std::uint32_t downwards = (rows >> h) & (down >> (h - 1));
+            const std::uint32_t rightwards =
+                x0 + w < masks.width ? RunStarts(masks.sameRight[x0 + w - 1], h) : 0;
+            starts &= downwards | rightwards;
+        }
+        while (starts != 0) {
+            const int y0 = std::countr_zero(starts);
+            starts &= starts - 1;
+            const int tallest = 1 + std::countr_one(down >> y0);
+            if ((masks.width - x0) * tallest > best)
+                GrowBeyond(masks, x0, y0, x0 + w, y0 + h, rows, best, found);
         }
     }
     if (best == 0)
@@ -160,62 +226,58 @@ std::optional<CCellRect> CBoard::SearchRectangle(int w, int h) const
     return found;
 }
 
+} // namespace
+
+std::optional<CCellRect> CBoard::FindRectangle(int w, int h) const
+{
+    const CSameColourMasks masks = BuildMasks(*this);
+    std::optional<CCellRect> first = SearchWithMasks(masks, w, h);
+    if (w == h)
+        return first;
+    std::optional<CCellRect> turned = SearchWithMasks(masks, h, w);
+    if (first && turned)
+        return turned->Area() > first->Area() ? turned : first;
+    return first ? first : turned;
+}
+
+std::optional<CCellRect> CBoard::SearchRectangle(int w, int h) const
+{
+    return SearchWithMasks(BuildMasks(*this), w, h);
+}
+
 CCellRect CBoard::GrowRectangle(int left, int top, int right, int bottom) const
 {
-    const std::int32_t c = CellAt(left, top).Get();
-    auto rowRunOf = [&](int y, int from, int limit) {
-        int x = from;
-        while (x < limit && CellAt(x, y).Get() == c)
-            ++x;
-        return x;
-    };
-
-    // The margin is empty and c is not, so both walks stop at the board's edge.
-    int maxRight = m_width;
-    for (int y = top; y < bottom; ++y)
-        maxRight = std::min(maxRight, rowRunOf(y, right, m_width));
-    int maxBottom = bottom;
-    while (maxBottom < m_height && rowRunOf(maxBottom, left, right) == right)
-        ++maxBottom;
-
-    // For each bottom B the widest solid rectangle is the narrowest row run so far;
-    // ties in area go to the smaller right edge, as the scan by right edge finds them.
-    int widest = maxRight - left;
-    int best = 0, bestWidth = 0, bestHeight = 0;
-    for (int b = bottom; b <= maxBottom; ++b) {
-        if (b > bottom)
-            widest = std::min(widest, rowRunOf(b - 1, left, left + widest) - left);
-        int area = widest * (b - top);
-        if (area > best || (area == best && widest < bestWidth)) {
-            best = area;
-            bestWidth = widest;
-            bestHeight = b - top;
-        }
-    }
-    return {left, top, left + bestWidth, top + bestHeight};
+    const CSameColourMasks masks = BuildMasks(*this);
+    int best = 0;
+    CCellRect found{left, top, left, top};
+    GrowBeyond(masks, left, top, right, bottom, AgreeingRows(masks, left, right), best, found);
+    return found;
 }
 
 CPiece CBoard::CollectRegion(int x, int y) const
 {
-    // Marks visited cells with colour + 1 on a scratch copy, as the walk needs.
-    CBoard scratch = *this;
-    CPiece region;
+    // A set of visited cells stands in for marking them with colour + 1: the walk
+    // takes the same cells in the same order and the board is never touched.
     const std::int32_t c = CellAt(x, y).Get();
+    std::array<std::uint32_t, kMaxSide> seen{};
     std::array<std::pair<int, int>, kMaxSide * kMaxSide> work;
     int count = 0;
     work[count++] = {x, y};
-    scratch.CellAt(x, y).Set(c + 1);
+    seen[x] |= 1u << y;
     static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (int i = 0; i < count; ++i) {
         auto [px, py] = work[i];
         for (const auto& step : kSteps) {
-            int nx = px + step[0], ny = py + step[1];
-            if (scratch.m_cells[StorageIndex(nx, ny)].Get() == c) {
-                scratch.m_cells[StorageIndex(nx, ny)].Set(c + 1);
-                work[count++] = {nx, ny};
-            }
+            const int nx = px + step[0], ny = py + step[1];
+            if (nx < 0 || nx >= m_width || ny < 0 || ny >= m_height || (seen[nx] >> ny & 1u) != 0 ||
+                CellAt(nx, ny).Get() != c)
+                continue;
+            seen[nx] |= 1u << ny;
+            work[count++] = {nx, ny};
         }
     }
+    CPiece region;
+    region.m_cells.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         region.AddCell({work[i].first, work[i].second, c});
     region.Normalise();

@@ -17,7 +17,7 @@ namespace zantrel {
 
 namespace {
 
-// The pixel the pointer is in, also where a scaled screen reports fractions.
+// The pixel under the pointer; a scaled screen reports fractional positions.
 QPoint PixelOf(const QMouseEvent& event)
 {
     const QPointF position = event.position();

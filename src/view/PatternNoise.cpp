@@ -19,8 +19,6 @@ double Fade(double t)
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-} // namespace
-
 std::uint32_t HashCoords(int x, int y, std::uint32_t seed)
 {
     std::uint32_t h = seed * 0x9E3779B9u;
@@ -34,6 +32,8 @@ std::uint32_t HashCoords(int x, int y, std::uint32_t seed)
     h ^= h >> 16;
     return h;
 }
+
+} // namespace
 
 double HashUnit(int x, int y, std::uint32_t seed)
 {

@@ -8,9 +8,7 @@
 
 namespace zantrel {
 
-// A well-mixed 32-bit value of two coordinates and a seed.
-std::uint32_t HashCoords(int x, int y, std::uint32_t seed);
-// The same as a value in [0, 1).
+// A well-mixed value in [0, 1) of two coordinates and a seed.
 double HashUnit(int x, int y, std::uint32_t seed);
 
 // A tile of width x height pixels over which noise lattices wrap around.
@@ -24,9 +22,6 @@ class CTileNoise {
     // Octaves of gradient noise, each with twice the cells and gain times the weight,
     // scaled back to about -1 to 1.
     double Fractal(double x, double y, int cellsX, int cellsY, int octaves, double gain = 0.5) const;
-
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
 
   private:
     int m_width;

@@ -1,0 +1,234 @@
+#include "AppTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <fstream>
+
+#include "app/files/LevelFile.h"
+#include "app/files/LevelList.h"
+#include "engine/Archive.h"
+#include "engine/FileTags.h"
+#include "view/BoardView.h"
+
+namespace zantrel::test {
+
+namespace {
+
+// Widgets need an application object; one lives for the whole test program.
+// Its names place the settings under "Corvana Zantrel" as the game's do.
+class CAppTestEnvironment : public testing::Environment {
+  public:
+    void SetUp() override
+    {
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        QApplication::setOrganizationName(QStringLiteral("Corvana Zantrel"));
+        QApplication::setApplicationName(QStringLiteral("zantrel_app_tests"));
+    }
+    void TearDown() override { m_application.reset(); }
+
+  private:
+    int m_argc = 1;
+    char m_name[20] = "zantrel_app_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] testing::Environment* const g_appEnvironment =
+    testing::AddGlobalTestEnvironment(new CAppTestEnvironment);
+
+QPoint Centre(const CRect& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void ReleaseLeftButton(CBoardView& view, QPoint point)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, point, view.mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+}
+
+} // namespace
+
+void CMainWindowTest::SetUp()
+{
+    ASSERT_TRUE(m_folder.isValid());
+    ASSERT_TRUE(m_settingsFolder.isValid());
+    m_previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    // A settings file of this test's own, even when tests run side by side.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void CMainWindowTest::TearDown()
+{
+    // The window saves into the working folder as it goes, so it goes first.
+    m_window.reset();
+    QDir::setCurrent(m_previousFolder);
+}
+
+CMainWindow& CMainWindowTest::OpenWindow()
+{
+    if (m_window)
+        CloseWindow();
+    m_window = std::make_unique<CMainWindow>();
+    m_window->show();
+    QApplication::processEvents();
+    return *m_window;
+}
+
+void CMainWindowTest::CloseWindow()
+{
+    m_window->close();
+    m_window.reset();
+}
+
+std::filesystem::path CMainWindowTest::Folder() const
+{
+    return m_folder.path().toStdString();
+}
+
+void CMainWindowTest::WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const
+{
+    std::ofstream out(Folder() / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << name;
+}
+
+std::vector<std::uint8_t> CMainWindowTest::ReadFile(const char* name) const
+{
+    std::ifstream in(Folder() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CMainWindowTest::SetSetting(const char* key, const QVariant& value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+QVariant CMainWindowTest::Setting(const char* key)
+{
+    return QSettings().value(key);
+}
+
+CLevel MakeLevel(const char* name, int colours, int rectWidth, int rectHeight, int boardSize, bool builtIn)
+{
+    CLevel level;
+    level.SetName(name);
+    level.m_colourCount = colours;
+    level.m_rectWidth = rectWidth;
+    level.m_rectHeight = rectHeight;
+    level.m_boardSize = boardSize;
+    level.m_builtIn = builtIn;
+    return level;
+}
+
+std::vector<std::uint8_t> RecordBytes(const CLevel& level)
+{
+    CArchive archive;
+    CLevel copy = level;
+    copy.Serialize(archive);
+    return archive.Buffer();
+}
+
+void WriteLevelFile(const std::vector<CLevel>& levels)
+{
+    CLevelList list;
+    for (const CLevel& level : levels)
+        list.Append(level);
+    ASSERT_TRUE(ExchangeLevelFile(true, QDir::currentPath().toStdString(), list));
+}
+
+std::vector<std::uint8_t> SavedGameBytes(const CCraftedGame& game)
+{
+    CArchive archive;
+    archive.WriteInt32(kSavedGameFileTag);
+    CLevel level = game.level;
+    level.Serialize(archive);
+    CBoard board = game.board;
+    board.Serialize(archive);
+    archive.WriteInt32(static_cast<std::int32_t>(game.queue.size()));
+    for (CPiece piece : game.queue)
+        piece.Serialize(archive);
+    archive.WriteInt32(game.score);
+    return archive.Buffer();
+}
+
+CPiece SingleCell(int colour)
+{
+    CPiece piece;
+    piece.AddCell({0, 0, colour});
+    return piece;
+}
+
+void TakePiece(CMainWindow& window)
+{
+    CBoardView& view = window.BoardView();
+    ReleaseLeftButton(view, Centre(view.SlotGrids().at(0).Area()));
+}
+
+void DropOnCell(CMainWindow& window, int column, int row)
+{
+    CBoardView& view = window.BoardView();
+    ReleaseLeftButton(view, Centre(view.BoardGrid().Cell(column, row)));
+}
+
+void TriggerCommand(CMainWindow& window, int commandId)
+{
+    QAction* action = window.CommandAction(commandId);
+    ASSERT_NE(action, nullptr) << commandId;
+    action->trigger();
+}
+
+QMenu* FindPopup(CMainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+void OpenPopup(CMainWindow& window, const QString& title)
+{
+    QMenu* popup = FindPopup(window, title);
+    ASSERT_NE(popup, nullptr) << title.toStdString();
+    emit popup->aboutToShow();
+}
+
+QPushButton* FindButton(CMainWindow& window, const QString& text)
+{
+    for (QPushButton* button : window.Client().findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+std::vector<std::string> SelectorItems(CMainWindow& window)
+{
+    std::vector<std::string> items;
+    QComboBox& selector = window.LevelSelector();
+    for (int i = 0; i < selector.count(); ++i)
+        items.push_back(selector.itemText(i).toStdString());
+    return items;
+}
+
+void ChooseLevel(CMainWindow& window, int item)
+{
+    QComboBox& selector = window.LevelSelector();
+    selector.setCurrentIndex(item);
+    emit selector.activated(item);
+}
+
+} // namespace zantrel::test

@@ -1,0 +1,171 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FileTestSupport.h"
+#include "app/files/FileNames.h"
+#include "app/files/GameFile.h"
+#include "app/files/LevelFile.h"
+#include "app/files/LevelList.h"
+#include "app/files/MusicPrefsFile.h"
+#include "app/files/PrefsFile.h"
+#include "engine/Game.h"
+#include "engine/Random.h"
+
+namespace zantrel {
+namespace {
+
+using CNames = std::vector<std::string>;
+
+CPrefsRecord SomePrefs()
+{
+    CPrefsRecord prefs;
+    prefs.placement.showCommand = kShowMaximised;
+    prefs.placement.normalRect = {40, 50, 840, 650};
+    prefs.colours[7] = ColourValue(1, 2, 3);
+    prefs.backgroundPattern = 4;
+    return prefs;
+}
+
+CMusicPrefs SomeMusicPrefs()
+{
+    CMusicPrefs prefs;
+    prefs.musicOn = false;
+    prefs.player.folder = "my songs";
+    return prefs;
+}
+
+CLevelList SomeLevels()
+{
+    CLevelList levels;
+    CLevel level;
+    level.SetName("Twilight");
+    level.m_boardSize = 9;
+    levels.Append(level);
+    level.SetName("Dawn");
+    levels.Append(level);
+    return levels;
+}
+
+class FolderFilesTest : public test::CTempFolderTest {
+  protected:
+    std::filesystem::path Missing() const { return Folder() / "no such folder"; }
+};
+
+TEST_F(FolderFilesTest, EachFileGoesUnderItsOwnNameAndComesBack)
+{
+    CPrefsRecord prefs = SomePrefs();
+    CMusicPrefs music = SomeMusicPrefs();
+    CLevelList levels = SomeLevels();
+    ASSERT_TRUE(ExchangeMusicPrefsFile(true, Folder(), music));
+    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    ASSERT_TRUE(ExchangeLevelFile(true, Folder(), levels));
+    EXPECT_EQ(Entries(), (CNames{"V3PREFS.SAV", "gsdata.sav", "prefs.sav"}));
+    EXPECT_EQ(ReadFile(kPrefsFileName).size(), 96u);
+    EXPECT_EQ(ReadFile(kLevelFileName).size(), 8u + 2 * 300);
+    EXPECT_EQ(ReadFile(kMusicPrefsFileName).size(), 20u + 8);
+
+    CPrefsRecord prefsRead;
+    CMusicPrefs musicRead;
+    CLevelList levelsRead;
+    EXPECT_TRUE(ExchangePrefsFile(false, Folder(), prefsRead));
+    EXPECT_TRUE(ExchangeMusicPrefsFile(false, Folder(), musicRead));
+    EXPECT_TRUE(ExchangeLevelFile(false, Folder(), levelsRead));
+    EXPECT_EQ(prefsRead, prefs);
+    EXPECT_EQ(musicRead, music);
+    EXPECT_EQ(levelsRead.GetNames(), (CNames{"Twilight", "Dawn"}));
+    EXPECT_EQ(levelsRead.GetAt(1).m_boardSize, 9);
+}
+
+TEST_F(FolderFilesTest, AbsentFilesLeaveTheDefaults)
+{
+    CPrefsRecord prefs;
+    CMusicPrefs music;
+    CLevelList levels = SomeLevels();
+    EXPECT_FALSE(ExchangePrefsFile(false, Missing(), prefs));
+    EXPECT_FALSE(ExchangeMusicPrefsFile(false, Missing(), music));
+    EXPECT_FALSE(ExchangeLevelFile(false, Missing(), levels));
+    EXPECT_EQ(prefs, CPrefsRecord{});
+    EXPECT_EQ(music, CMusicPrefs{});
+    EXPECT_EQ(levels.GetCount(), 0);
+}
+
+TEST_F(FolderFilesTest, FolderThatCannotBeWrittenFailsQuietly)
+{
+    // A regular file where the folder should be.
+    WriteFile("not a folder", {1, 2, 3});
+    const std::filesystem::path blocked = Folder() / "not a folder";
+    CPrefsRecord prefs;
+    CMusicPrefs music;
+    CLevelList levels = SomeLevels();
+    CGame game;
+    for (const std::filesystem::path& folder : {Missing(), blocked}) {
+        EXPECT_FALSE(ExchangePrefsFile(true, folder, prefs));
+        EXPECT_FALSE(ExchangeMusicPrefsFile(true, folder, music));
+        EXPECT_FALSE(ExchangeLevelFile(true, folder, levels));
+        EXPECT_FALSE(ExchangeGameFile(true, folder, game));
+    }
+    EXPECT_EQ(Entries(), (CNames{"not a folder"}));
+    EXPECT_EQ(ReadFile("not a folder"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FolderFilesTest, WritingReplacesTheOldFileWhole)
+{
+    WriteFile(kPrefsFileName, std::vector<std::uint8_t>(500, 0xEE));
+    CPrefsRecord prefs = SomePrefs();
+    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    EXPECT_EQ(ReadFile(kPrefsFileName).size(), 96u);
+    EXPECT_EQ(Entries(), (CNames{"prefs.sav"}));
+}
+
+// A folder in a file's place can be neither read nor replaced, and stays.
+TEST_F(FolderFilesTest, FolderInPlaceOfEachFile)
+{
+    for (const char* name : {kMusicPrefsFileName, kPrefsFileName, kLevelFileName, kGameFileName})
+        std::filesystem::create_directories(Folder() / name / "inside");
+    CPrefsRecord prefs = SomePrefs();
+    CMusicPrefs music = SomeMusicPrefs();
+    CLevelList levels = SomeLevels();
+    CGame game;
+    EXPECT_FALSE(ExchangePrefsFile(true, Folder(), prefs));
+    EXPECT_FALSE(ExchangeMusicPrefsFile(true, Folder(), music));
+    EXPECT_FALSE(ExchangeLevelFile(true, Folder(), levels));
+    EXPECT_FALSE(ExchangeGameFile(true, Folder(), game));
+    EXPECT_FALSE(ExchangePrefsFile(false, Folder(), prefs));
+    EXPECT_FALSE(ExchangeMusicPrefsFile(false, Folder(), music));
+    EXPECT_FALSE(ExchangeLevelFile(false, Folder(), levels));
+    EXPECT_FALSE(ExchangeGameFile(false, Folder(), game));
+    EXPECT_EQ(prefs, SomePrefs());
+    EXPECT_EQ(music, SomeMusicPrefs());
+    EXPECT_EQ(levels.GetCount(), 0);
+    EXPECT_EQ(Entries(), (CNames{"V3PREFS.SAV", "gsd.sav", "gsdata.sav", "prefs.sav"}));
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / kGameFileName / "inside"));
+}
+
+TEST_F(FolderFilesTest, SavedGameComesBackAndAbsentOrDamagedOnesAreNotRead)
+{
+    CRandom random;
+    random.Seed(77);
+    CGame game(random);
+    game.m_level.SetName("Saved Level");
+    game.NewGame(true);
+    ASSERT_TRUE(ExchangeGameFile(true, Folder(), game));
+    EXPECT_EQ(Entries(), (CNames{"gsd.sav"}));
+
+    CGame loaded(random);
+    ASSERT_TRUE(ExchangeGameFile(false, Folder(), loaded));
+    EXPECT_EQ(loaded.m_level.GetName(), "Saved Level");
+    EXPECT_EQ(loaded.GetQueueLength(), CGame::kQueueLength);
+
+    CGame untouched(random);
+    EXPECT_FALSE(ExchangeGameFile(false, Missing(), untouched));
+    std::vector<std::uint8_t> damaged = ReadFile(kGameFileName);
+    damaged[0] ^= 1;
+    WriteFile(kGameFileName, damaged);
+    EXPECT_FALSE(ExchangeGameFile(false, Folder(), untouched));
+    EXPECT_EQ(untouched.m_level.GetName(), "Default");
+}
+
+} // namespace
+} // namespace zantrel

@@ -1,0 +1,248 @@
+// The menu bar: popups, items and ids, check marks and enabling as a popup opens,
+// and what the option items change.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/CommandIds.h"
+#include "view/ScoreDisplay.h"
+
+namespace zantrel {
+namespace {
+
+using test::CMainWindowTest;
+
+class MainWindowMenu : public CMainWindowTest {};
+
+// Each item as "text=id", a separator as "-".
+std::vector<std::string> PopupItems(QMenu& popup)
+{
+    std::vector<std::string> items;
+    for (QAction* action : popup.actions())
+        items.push_back(action->isSeparator()
+                            ? "-"
+                            : action->text().toStdString() + "=" + std::to_string(action->data().toInt()));
+    return items;
+}
+
+TEST_F(MainWindowMenu, HasTheFourPopupsInOrder)
+{
+    std::vector<std::string> titles;
+    for (QAction* action : OpenWindow().menuBar()->actions())
+        titles.push_back(action->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Prefs", "Level", "Help"}));
+}
+
+struct CPopupCase {
+    const char* title;
+    std::vector<std::string> items;
+};
+
+class MainWindowPopup : public CMainWindowTest, public ::testing::WithParamInterface<CPopupCase> {};
+
+TEST_P(MainWindowPopup, HoldsItsItemsInOrderWithTheirIds)
+{
+    QMenu* popup = test::FindPopup(OpenWindow(), GetParam().title);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PopupItems(*popup), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, MainWindowPopup,
+    ::testing::Values(CPopupCase{"File", {"Exit=32771"}},
+                      CPopupCase{"Prefs",
+                                 {"Sound On=32773", "Music On=32795", "Score Animation=32776",
+                                  "Fading Sectors=32777", "Animate New Pieces=32779",
+                                  "Rules In Caption=32778", "Start Maximised=32786", "-",
+                                  "Change Colours...=32789", "Set Music Folder=32796"}},
+                      CPopupCase{"Level",
+                                 {"Show High Scores=32780", "Show Current Rules=32781", "-",
+                                  "Add New Level=32774", "Delete This Level=32775"}},
+                      CPopupCase{"Help", {"Manual=32782", "About=32784"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+const std::vector<int> kCheckedItems = {kCmdSoundOn,       kCmdMusicOn,          kCmdScoreAnimation,
+                                        kCmdFadingSectors, kCmdAnimateNewPieces, kCmdRulesInCaption,
+                                        kCmdStartMaximised};
+
+TEST_F(MainWindowMenu, OnlyTheOptionItemsCarryCheckMarks)
+{
+    CMainWindow& window = OpenWindow();
+    for (QMenu* popup : {test::FindPopup(window, "File"), test::FindPopup(window, "Prefs"),
+                         test::FindPopup(window, "Level"), test::FindPopup(window, "Help")}) {
+        ASSERT_NE(popup, nullptr);
+        for (QAction* action : popup->actions()) {
+            if (action->isSeparator())
+                continue;
+            const int id = action->data().toInt();
+            const bool option =
+                std::find(kCheckedItems.begin(), kCheckedItems.end(), id) != kCheckedItems.end();
+            EXPECT_EQ(action->isCheckable(), option) << id;
+        }
+    }
+}
+
+TEST_F(MainWindowMenu, EveryOptionIsCheckedByDefault)
+{
+    CMainWindow& window = OpenWindow();
+    test::OpenPopup(window, "Prefs");
+    for (int id : kCheckedItems)
+        EXPECT_TRUE(window.CommandAction(id)->isChecked()) << id;
+}
+
+// An option flag of the game controller and its menu item.
+struct CFlagCase {
+    int command;
+    bool CGame::*flag;
+    int bit; // its value in "PrefFlags"
+    const char* name;
+};
+
+const CFlagCase kFlagCases[] = {
+    {kCmdSoundOn, &CGame::m_soundOn, 1, "SoundOn"},
+    {kCmdScoreAnimation, &CGame::m_scoreAnimation, 2, "ScoreAnimation"},
+    {kCmdFadingSectors, &CGame::m_fadingSectors, 4, "FadingSectors"},
+    {kCmdAnimateNewPieces, &CGame::m_animateNewPieces, 8, "AnimateNewPieces"},
+    {kCmdRulesInCaption, &CGame::m_rulesInCaption, 16, "RulesInCaption"},
+    {kCmdStartMaximised, &CGame::m_startMaximised, 32, "StartMaximised"},
+};
+
+class MainWindowOption : public CMainWindowTest, public ::testing::WithParamInterface<CFlagCase> {};
+
+TEST_P(MainWindowOption, TheCheckMarkIsReadFromTheFlagAsThePopupOpens)
+{
+    CMainWindow& window = OpenWindow();
+    test::OpenPopup(window, "Prefs");
+    window.Game().*GetParam().flag = false;
+    test::OpenPopup(window, "Prefs");
+    for (int id : kCheckedItems)
+        EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
+    window.Game().*GetParam().flag = true;
+    test::OpenPopup(window, "Prefs");
+    EXPECT_TRUE(window.CommandAction(GetParam().command)->isChecked());
+}
+
+TEST_P(MainWindowOption, TheItemInvertsOnlyItsFlag)
+{
+    CMainWindow& window = OpenWindow();
+    test::TriggerCommand(window, GetParam().command);
+    for (const CFlagCase& other : kFlagCases)
+        EXPECT_EQ(window.Game().*other.flag, other.flag != GetParam().flag) << other.name;
+    EXPECT_TRUE(window.IsMusicOn());
+    test::OpenPopup(window, "Prefs");
+    EXPECT_FALSE(window.CommandAction(GetParam().command)->isChecked());
+    test::TriggerCommand(window, GetParam().command);
+    EXPECT_TRUE(window.Game().*GetParam().flag);
+}
+
+TEST_P(MainWindowOption, AClearBitOfPrefFlagsStartsWithOnlyThatItemUnchecked)
+{
+    SetSetting(test::kPrefFlagsKey, 63 & ~GetParam().bit);
+    CMainWindow& window = OpenWindow();
+    EXPECT_FALSE(window.Game().*GetParam().flag);
+    test::OpenPopup(window, "Prefs");
+    for (int id : kCheckedItems)
+        EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MainWindowOption, ::testing::ValuesIn(kFlagCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowMenu, MusicOnInvertsTheWindowsMusicSwitchAndItsCheckMark)
+{
+    CMainWindow& window = OpenWindow();
+    const int flags = window.Game().GetPrefFlags();
+    test::TriggerCommand(window, kCmdMusicOn);
+    EXPECT_FALSE(window.IsMusicOn());
+    EXPECT_EQ(window.Game().GetPrefFlags(), flags);
+    test::OpenPopup(window, "Prefs");
+    EXPECT_FALSE(window.CommandAction(kCmdMusicOn)->isChecked());
+    test::TriggerCommand(window, kCmdMusicOn);
+    EXPECT_TRUE(window.IsMusicOn());
+    test::OpenPopup(window, "Prefs");
+    EXPECT_TRUE(window.CommandAction(kCmdMusicOn)->isChecked());
+}
+
+TEST_F(MainWindowMenu, ScoreAnimationSetsTheScoreDisplaysRate)
+{
+    CMainWindow& window = OpenWindow();
+    ASSERT_EQ(window.ScoreDisplay().Divisor(), 20);
+    test::TriggerCommand(window, kCmdScoreAnimation);
+    EXPECT_EQ(window.ScoreDisplay().Divisor(), 1);
+    test::TriggerCommand(window, kCmdScoreAnimation);
+    EXPECT_EQ(window.ScoreDisplay().Divisor(), 20);
+}
+
+TEST_F(MainWindowMenu, StartMaximisedChangesNothingInTheRunningWindow)
+{
+    CMainWindow& window = OpenWindow();
+    const QRect frame = window.frameGeometry();
+    const Qt::WindowStates states = window.windowState();
+    for (bool expected : {false, true}) {
+        test::TriggerCommand(window, kCmdStartMaximised);
+        QApplication::processEvents();
+        EXPECT_EQ(window.Game().m_startMaximised, expected);
+        EXPECT_FALSE(window.isMaximized());
+        EXPECT_EQ(window.windowState(), states);
+        EXPECT_EQ(window.frameGeometry(), frame);
+    }
+}
+
+// "Delete This Level" follows the level being played as the popup opens.
+class MainWindowDeleteItem : public CMainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        CMainWindowTest::SetUp();
+        test::WriteLevelFile(
+            {test::MakeLevel("Shipped", 5, 4, 3, 16, true), test::MakeLevel("Mine", 6, 3, 3, 14, false)});
+    }
+
+    bool DeleteEnabled()
+    {
+        test::OpenPopup(Window(), "Level");
+        return Window().CommandAction(kCmdDeleteThisLevel)->isEnabled();
+    }
+};
+
+TEST_F(MainWindowDeleteItem, IsGreyedWhileABuiltInLevelIsPlayed)
+{
+    SetSetting(test::kCurrentStyleKey, 0);
+    OpenWindow();
+    EXPECT_FALSE(DeleteEnabled());
+}
+
+TEST_F(MainWindowDeleteItem, IsEnabledWhileAPlayersLevelIsPlayed)
+{
+    SetSetting(test::kCurrentStyleKey, 1);
+    OpenWindow();
+    EXPECT_TRUE(DeleteEnabled());
+}
+
+TEST_F(MainWindowDeleteItem, FollowsTheChosenLevel)
+{
+    OpenWindow();
+    ASSERT_FALSE(DeleteEnabled());
+    test::ChooseLevel(Window(), 1);
+    EXPECT_TRUE(DeleteEnabled());
+    test::ChooseLevel(Window(), 0);
+    EXPECT_FALSE(DeleteEnabled());
+}
+
+TEST_F(MainWindowDeleteItem, TheOtherItemsAreAlwaysEnabled)
+{
+    OpenWindow();
+    test::OpenPopup(Window(), "Level");
+    for (int id : {kCmdExit, kCmdChangeColours, kCmdSetMusicFolder, kCmdShowHighScores, kCmdShowCurrentRules,
+                   kCmdAddNewLevel, kCmdManual, kCmdAbout})
+        EXPECT_TRUE(Window().CommandAction(id)->isEnabled()) << id;
+}
+
+} // namespace
+} // namespace zantrel

@@ -1,0 +1,74 @@
+// The New and Undo buttons of the strip, driven by clicks on the board view.
+
+#include <QPushButton>
+
+#include "AppTestSupport.h"
+
+namespace zantrel {
+namespace {
+
+using test::CMainWindowTest;
+
+class MainWindowUndoButton : public CMainWindowTest {
+  protected:
+    // The button always says what the game can do.
+    void ExpectMirrorsGame(bool enabled)
+    {
+        EXPECT_EQ(Window().UndoButton().isEnabled(), enabled);
+        EXPECT_EQ(Window().Game().IsUndoAvailable(), enabled);
+    }
+};
+
+TEST_F(MainWindowUndoButton, IsDisabledInANewGame)
+{
+    OpenWindow();
+    ExpectMirrorsGame(false);
+}
+
+TEST_F(MainWindowUndoButton, TakingAPieceEnablesItAndUndoPutsThePieceBack)
+{
+    CMainWindow& window = OpenWindow();
+    const CPiece head = *window.Game().GetQueuePiece(0);
+    test::TakePiece(window);
+    ASSERT_EQ(window.Game().GetMode(), 1);
+    ExpectMirrorsGame(true);
+
+    window.UndoButton().click();
+    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetQueuePiece(0)->m_cells, head.m_cells);
+    ExpectMirrorsGame(false);
+}
+
+TEST_F(MainWindowUndoButton, DroppingKeepsItEnabledAndUndoTakesTheDropBack)
+{
+    CMainWindow& window = OpenWindow();
+    const CBoard before = window.Game().GetBoard();
+    test::TakePiece(window);
+    test::DropOnCell(window, 8, 8);
+    ASSERT_EQ(window.Game().GetMode(), 0);
+    ASSERT_FALSE(window.Game().GetBoard() == before);
+    ExpectMirrorsGame(true);
+
+    window.UndoButton().click();
+    EXPECT_TRUE(window.Game().GetBoard() == before);
+    ExpectMirrorsGame(false);
+    // Nothing left to undo: a second click cannot reach the game.
+    window.UndoButton().click();
+    EXPECT_TRUE(window.Game().GetBoard() == before);
+}
+
+TEST_F(MainWindowUndoButton, NewDropsTheGameAndDisablesIt)
+{
+    CMainWindow& window = OpenWindow();
+    test::TakePiece(window);
+    ASSERT_TRUE(window.UndoButton().isEnabled());
+    QPushButton* newButton = test::FindButton(window, "New");
+    ASSERT_NE(newButton, nullptr);
+    newButton->click();
+    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
+    ExpectMirrorsGame(false);
+}
+
+} // namespace
+} // namespace zantrel

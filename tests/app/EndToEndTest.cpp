@@ -84,7 +84,6 @@ class EndToEndTest : public ::testing::Test {
         m_environment.insert(QStringLiteral("HOME"), home);
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     }
 
     void TearDown() override
@@ -140,7 +139,8 @@ class EndToEndTest : public ::testing::Test {
     bool StopGameWithSigterm()
     {
         m_game.terminate(); // SIGTERM
-        return m_game.waitForFinished(15000) && m_game.exitStatus() == QProcess::NormalExit;
+        return m_game.waitForFinished(15000) && m_game.exitStatus() == QProcess::NormalExit &&
+               m_game.exitCode() == 0;
     }
 
     QImage Screenshot()

@@ -227,6 +227,8 @@ std::vector<CAdversarialSet> MakeAdversarialSets()
     // Two colours meeting along the diagonal: every cell starts a candidate whose
     // bound beats the best so far for a long stretch of the scan.
     const CBoard staircase = PaintedBoard([](int x, int y) { return x + y < kBenchBoardSide ? 0 : 1; });
+    // 6 x 6 squares, no two neighbours alike: sixteen large regions, one clear each.
+    const CBoard squares = PaintedBoard([](int x, int y) { return (x / 6 + 2 * (y / 6)) % kColours; });
     // 4 x 3 blocks, no two neighbours alike: one clear per block.
     const CBoard blocks = PaintedBoard([](int x, int y) { return (x / 4 + 2 * (y / 3)) % kColours; });
     CRandom random;
@@ -238,6 +240,7 @@ std::vector<CAdversarialSet> MakeAdversarialSets()
         {"OneColourTarget4x3", {CompletingDrop(oneColour, mid, mid, 4, 3)}},
         {"LargeBands", {CompletingDrop(bands, 2, mid, 4, 3)}},
         {"Staircase", {CompletingDrop(staircase, 3, 3, 4, 3)}},
+        {"ManySquares", {CompletingDrop(squares, mid, mid, 4, 3)}},
         {"ManyBlocks", {CompletingDrop(blocks, mid, mid, 4, 3)}},
         {"SpeckledTarget1x1", {CompletingDrop(speckled, mid, mid, 1, 1)}},
     };

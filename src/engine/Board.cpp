@@ -106,7 +106,22 @@ struct CSameColourMasks {
     CColumnMasks occupied{};  // (x, y) is not empty
     CColumnMasks sameRight{}; // ... and (x + 1, y) is on the board and of its colour
     CColumnMasks sameDown{};  // ... and (x, y + 1) is on the board and of its colour
+    // sameRight turned into rows: bit x of row y is bit y of sameRight[x].
+    std::array<std::uint32_t, 32> rowSameRight{};
 };
+
+// Turns a 32 x 32 bit matrix about its diagonal: bit j of a[i] goes to bit i of a[j].
+void Transpose(std::array<std::uint32_t, 32>& a)
+{
+    std::uint32_t mask = 0x0000FFFFu;
+    for (int j = 16; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 32; k = (k + j + 1) & ~j) {
+            const std::uint32_t t = ((a[k] >> j) ^ a[k + j]) & mask;
+            a[k] ^= t << j;
+            a[k + j] ^= t;
+        }
+    }
+}
 
 // Four cells of a column at once; GCC and clang turn these into vector instructions
 // on every target.
@@ -148,6 +163,8 @@ CSameColourMasks BuildMasks(const CBoard& board)
         masks.sameRight[x] = x + 1 < board.m_width ? JoinLanes(right) & inPlay : 0;
         masks.sameDown[x] = JoinLanes(down) & (inPlay >> 1);
     }
+    std::copy(masks.sameRight.begin(), masks.sameRight.end(), masks.rowSameRight.begin());
+    Transpose(masks.rowSameRight);
     return masks;
 }
 
@@ -206,18 +223,31 @@ std::optional<CCellRect> SearchWithMasks(const CSameColourMasks& masks, int w, i
         const std::uint32_t rows = AgreeingRows(masks, x0, x0 + w);
         const std::uint32_t down = masks.sameDown[x0];
         std::uint32_t starts = RunStarts(rows, h) & RunStarts(down, h - 1);
-        if (best >= w * h) {
+        if (starts != 0 && best >= w * h) {
             // A block that reaches no further right or down stays w x h.
             const std::uint32_t downwards = (rows >> h) & (down >> (h - 1));
             const std::uint32_t rightwards =
                 x0 + w < masks.width ? RunStarts(masks.sameRight[x0 + w - 1], h) : 0;
             starts &= downwards | rightwards;
+            // No rectangle from this column is wider than the longest run of rows
+            // that agree, so a winner needs at least a certain height.
+            std::uint32_t agreeing = rows;
+            int widest = w;
+            for (int x = x0 + w - 1; x + 1 < masks.width && (agreeing & masks.sameRight[x]) != 0; ++x) {
+                agreeing &= masks.sameRight[x];
+                ++widest;
+            }
+            const int minHeight = best / widest + 1;
+            starts &= minHeight > masks.height ? 0 : RunStarts(down, minHeight - 1);
         }
         while (starts != 0) {
             const int y0 = std::countr_zero(starts);
             starts &= starts - 1;
+            // Bounds of any rectangle with this corner: the run along its top row
+            // and the run down its left column.
+            const int widest = 1 + std::countr_one(masks.rowSameRight[y0] >> x0);
             const int tallest = 1 + std::countr_one(down >> y0);
-            if ((masks.width - x0) * tallest > best)
+            if (widest * tallest > best)
                 GrowBeyond(masks, x0, y0, x0 + w, y0 + h, rows, best, found);
         }
     }
@@ -258,21 +288,25 @@ CPiece CBoard::CollectRegion(int x, int y) const
 {
     // A set of visited cells stands in for marking them with colour + 1: the walk
     // takes the same cells in the same order and the board is never touched.
+    // Column x + 1, bit y + 1 stands for cell (x, y); everything off the playing
+    // area counts as visited, so the walk never leaves it.
     const std::int32_t c = CellAt(x, y).Get();
-    std::array<std::uint32_t, kMaxSide> seen{};
+    std::array<std::uint32_t, kMaxSide + 2> seen;
+    seen.fill(~0u);
+    for (int column = 0; column < m_width; ++column)
+        seen[column + 1] = ~(((1u << m_height) - 1) << 1);
     std::array<std::pair<int, int>, kMaxSide * kMaxSide> work;
     int count = 0;
     work[count++] = {x, y};
-    seen[x] |= 1u << y;
+    seen[x + 1] |= 2u << y;
     static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (int i = 0; i < count; ++i) {
         auto [px, py] = work[i];
         for (const auto& step : kSteps) {
             const int nx = px + step[0], ny = py + step[1];
-            if (nx < 0 || nx >= m_width || ny < 0 || ny >= m_height || (seen[nx] >> ny & 1u) != 0 ||
-                CellAt(nx, ny).Get() != c)
+            if ((seen[nx + 1] >> (ny + 1) & 1u) != 0 || CellAt(nx, ny).Get() != c)
                 continue;
-            seen[nx] |= 1u << ny;
+            seen[nx + 1] |= 2u << ny;
             work[count++] = {nx, ny};
         }
     }

@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Sounds.h"
 
 namespace zantrel {
@@ -122,7 +125,9 @@ void CGame::DropPiece(int x, int y)
         CPiece region = m_board.CollectRegion(rect->left, rect->top);
         m_board.SetCells(region, -1);
         m_cleared.push_back(*rect);
-        m_score += PointsForClear(*rect, region.GetCount());
+        // A saved game may start near the largest score; the score stops there.
+        const std::int64_t score = std::int64_t{m_score} + PointsForClear(*rect, region.GetCount());
+        m_score = static_cast<std::int32_t>(std::min<std::int64_t>(score, INT32_MAX));
         if (m_scoreDisplay)
             m_scoreDisplay->SetTarget(m_score);
     }

@@ -84,6 +84,13 @@ class EndToEndTest : public ::testing::Test {
         m_environment.insert(QStringLiteral("HOME"), home);
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // A sanitizer build of the game must not fail on what system libraries keep until exit.
+        QFile suppressions(m_folder.filePath(QStringLiteral("lsan.supp")));
+        ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+        suppressions.write("leak:libdbus-1.so\nleak:libfontconfig.so\n");
+        suppressions.close();
+        m_environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                             QStringLiteral("suppressions=") + suppressions.fileName());
     }
 
     void TearDown() override

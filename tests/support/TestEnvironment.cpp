@@ -1,0 +1,39 @@
+// Linked into every test program: whatever starts it, a test runs without a
+// display or a sound device and never reads or writes the user's settings.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+struct CTestEnvironment {
+    CTestEnvironment()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string pattern = (std::filesystem::temp_directory_path() / "zantrel-test-home-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_home = pattern;
+        setenv("HOME", m_home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_home / ".config").c_str(), 1);
+    }
+    ~CTestEnvironment()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+    std::filesystem::path m_home;
+};
+
+const CTestEnvironment g_testEnvironment;
+
+} // namespace
+
+// Allocations that system libraries keep until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}

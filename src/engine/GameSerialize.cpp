@@ -7,9 +7,12 @@ namespace zantrel {
 
 namespace {
 
-// A dealt piece: cells within the 5 x 5 reach of a shape, colours 0 to 9.
+// A dealt piece: at least one cell, cells within the 5 x 5 reach of a shape,
+// colours 0 to 9. Taking a piece without cells would hold nothing in mode 1.
 bool IsPlayablePiece(const CPiece& piece)
 {
+    if (piece.IsEmpty())
+        return false;
     for (const CPieceCell& cell : piece.m_cells) {
         if (cell.m_x < -2 || cell.m_x > 2 || cell.m_y < -2 || cell.m_y > 2)
             return false;

@@ -68,6 +68,11 @@ struct PlaceCase {
     int x, y; // reference position of a 2 x 2 square whose top left cell is the reference
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class PlaceRefused : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceRefused, OffTheBoardOrOverAnOccupiedCellChangesNothing)
@@ -95,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceRefused,
                                            PlaceCase{"one row off the top", 4, -1},
                                            PlaceCase{"one row off the bottom", 0, 7},
                                            PlaceCase{"first cell over the occupied cell", 3, 3},
-                                           PlaceCase{"last cell over the occupied cell", 2, 2}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                                           PlaceCase{"last cell over the occupied cell", 2, 2}));
 
 TEST(BoardPlace, WritesEachCellsColourAtItsBoardPosition)
 {

@@ -16,6 +16,11 @@ struct ClearCase {
     std::vector<std::string> after;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const std::vector<std::string> kEmptyBoard(8, "........");
 
 const ClearCase kClearCases[] = {

@@ -83,6 +83,11 @@ struct InsertCase {
     Names namesAfter;
 };
 
+void PrintTo(const InsertCase& c, std::ostream* os)
+{
+    *os << "insert " << c.score;
+}
+
 class ScoreInsertion : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(ScoreInsertion, GoesBelowEveryScoreItDoesNotStrictlyBeat)
@@ -210,6 +215,11 @@ struct BadRule {
     std::size_t offset;
     std::int32_t value;
 };
+
+void PrintTo(const BadRule& rule, std::ostream* os)
+{
+    *os << rule.field << " = " << rule.value;
+}
 
 class LevelRecordBadRule : public ::testing::TestWithParam<BadRule> {};
 

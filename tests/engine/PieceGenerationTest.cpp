@@ -116,6 +116,11 @@ struct ColourCase {
     int nextDraw;               // the first value not used
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.colourCount << " colours";
+}
+
 class Colouring : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(Colouring, DrawsDistinctColoursInTurnFromTheSequence)
@@ -189,6 +194,11 @@ struct BankCase {
     int shapeSet, twoColour, evil;
     std::set<int> banks;
 };
+
+void PrintTo(const BankCase& c, std::ostream* os)
+{
+    *os << "set " << c.shapeSet << ", two-colour " << c.twoColour << ", evil " << c.evil;
+}
 
 class DrawShapeBanks : public ::testing::TestWithParam<BankCase> {};
 
@@ -344,6 +354,11 @@ struct ExtraEvilCase {
     std::int32_t score;
     int bank; // 0: 'Evil'
 };
+
+void PrintTo(const ExtraEvilCase& c, std::ostream* os)
+{
+    *os << (c.extraEvil ? "extra 'Evil' at " : "no extra 'Evil' at ") << c.score;
+}
 
 class ExtraEvil : public ::testing::TestWithParam<ExtraEvilCase> {};
 

@@ -21,6 +21,12 @@ struct CentreCase {
     std::pair<int, int> centre;
 };
 
+void PrintTo(const CentreCase& c, std::ostream* os)
+{
+    for (auto [x, y] : c.cells)
+        *os << "(" << x << ", " << y << ") ";
+}
+
 class PieceCentre : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(PieceCentre, IsTheMiddleOfTheBoxRoundedUpTruncatingTowardZero)

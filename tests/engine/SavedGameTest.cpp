@@ -262,6 +262,11 @@ struct BadValue {
     std::int32_t value;
 };
 
+void PrintTo(const BadValue& bad, std::ostream* os)
+{
+    *os << bad.what;
+}
+
 class SavedGameBadValue : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(SavedGameBadValue, FailsTheReadAndChangesNothing)
@@ -310,8 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"colours 11", kLevelAt + 16, 11}, BadValue{"board size 7", kLevelAt + 20, 7},
         BadValue{"board size 25", kLevelAt + 20, 25}, BadValue{"target width 0", kLevelAt + 24, 0},
         BadValue{"target width 25", kLevelAt + 24, 25}, BadValue{"target height 0", kLevelAt + 28, 0},
-        BadValue{"target height 25", kLevelAt + 28, 25}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+        BadValue{"target height 25", kLevelAt + 28, 25}));
 
 TEST(SavedGame, AHugePieceCellCountFailsBeforeReadingOn)
 {
@@ -328,6 +332,18 @@ TEST(SavedGame, AHugePieceCellCountFailsBeforeReadingOn)
     PutUInt16(bytes, kFirstPieceAt + 8, 60000);
     bytes.erase(bytes.begin() + kFirstPieceAt + 10, bytes.begin() + kFirstPieceAt + 14);
     EXPECT_FALSE(LoadSavedGameBytes(harness.game, bytes));
+    EXPECT_EQ(StateOf(harness.game), before);
+}
+
+TEST(SavedGame, APieceWithoutCellsFailsTheRead)
+{
+    // Taken from the queue it would leave a piece "held" that is not there.
+    CSavedGameContent content = SmallGame();
+    content.queue.insert(content.queue.begin() + 1, CPiece());
+    CGameHarness harness;
+    PlayIntoTheMiddle(harness);
+    const GameState before = StateOf(harness.game);
+    EXPECT_FALSE(LoadSavedGameBytes(harness.game, SavedGameBytesOf(content)));
     EXPECT_EQ(StateOf(harness.game), before);
 }
 

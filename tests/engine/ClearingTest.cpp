@@ -5,12 +5,16 @@
 namespace zantrel::testing {
 namespace {
 
+struct Rules {
+    int evil, rectWidth, rectHeight;
+};
+
 struct ClearCase {
     const char* name;
     std::vector<std::string> rows; // 8 x 8
     std::vector<CPieceCell> piece;
-    int dropX, dropY;
-    int evil, rectWidth, rectHeight;
+    std::pair<int, int> drop;
+    Rules rules;
     std::vector<CCellRect> cleared;
     int score;
     std::vector<std::string> after;
@@ -27,55 +31,40 @@ const ClearCase kClearCases[] = {
     {"FourByThree",
      {"1111....", "1111....", "111.....", "........", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     3,
-     2,
-     0,
-     4,
-     3,
+     {3, 2},
+     {0, 4, 3},
      {{0, 0, 4, 3}},
      20,
      kEmptyBoard},
     {"ThreeByFour",
      {".11.....", "111.....", "111.....", "111.....", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     0,
-     0,
-     0,
-     4,
-     3,
+     {0, 0},
+     {0, 4, 3},
      {{0, 0, 3, 4}},
      20,
      kEmptyBoard},
     {"FiveByThreeFoundWhole",
      {"11111...", "11.11...", "11111...", "........", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     2,
-     1,
-     0,
-     4,
-     3,
+     {2, 1},
+     {0, 4, 3},
      {{0, 0, 5, 3}},
      25,
      kEmptyBoard},
     {"FourByFour",
      {"1111....", "1111....", "1111....", "1.11....", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     1,
-     3,
-     0,
-     4,
-     3,
+     {1, 3},
+     {0, 4, 3},
      {{0, 0, 4, 4}},
      27,
      kEmptyBoard},
     {"EvilRaisesTheWorth",
      {"1111....", "1111....", "111.....", "........", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     3,
-     2,
-     20,
-     4,
-     3,
+     {3, 2},
+     {20, 4, 3},
      {{0, 0, 4, 3}},
      40,
      kEmptyBoard},
@@ -83,11 +72,8 @@ const ClearCase kClearCases[] = {
     {"LShapedRegionClearsWhole",
      {"1111....", "111.....", "1111....", "1.......", "1.......", "........", "......1.", "........"},
      {{0, 0, 1}},
-     3,
-     1,
-     0,
-     4,
-     3,
+     {3, 1},
+     {0, 4, 3},
      {{0, 0, 4, 3}},
      22,
      {"........", "........", "........", "........", "........", "........", "......1.", "........"}},
@@ -95,11 +81,8 @@ const ClearCase kClearCases[] = {
     {"DiagonalContactIsNotPartOfTheRegion",
      {"1111....", "1111....", "111.....", "....1...", "........", "........", "........", "........"},
      {{0, 0, 1}},
-     3,
-     2,
-     0,
-     4,
-     3,
+     {3, 2},
+     {0, 4, 3},
      {{0, 0, 4, 3}},
      20,
      {"........", "........", "........", "....1...", "........", "........", "........", "........"}},
@@ -107,11 +90,8 @@ const ClearCase kClearCases[] = {
     {"TwoColoursClearInTwoRounds",
      {"00002222", "000..222", "00002222", "....2222", "........", "........", "3.......", "........"},
      {{0, 0, 0}, {1, 0, 2}},
-     3,
-     1,
-     0,
-     4,
-     3,
+     {3, 1},
+     {0, 4, 3},
      {{4, 0, 8, 4}, {0, 0, 4, 3}},
      47,
      {"........", "........", "........", "........", "........", "........", "3.......", "........"}},
@@ -119,22 +99,16 @@ const ClearCase kClearCases[] = {
     {"OneByOneTargetEmptiesTheBoard",
      {"........", "........", "........", "........", "........", ".....2..", "........", "3......."},
      {{0, 0, 1}},
-     2,
-     2,
-     0,
-     1,
-     1,
+     {2, 2},
+     {0, 1, 1},
      {{0, 7, 1, 8}, {2, 2, 3, 3}, {5, 5, 6, 6}},
      60,
      kEmptyBoard},
     {"OneByOneTargetGrowsTheRectangle",
      {"........", "........", "........", "..44....", "..4.....", "........", "........", "........"},
      {{0, 0, 4}},
-     3,
-     4,
-     0,
-     1,
-     1,
+     {3, 4},
+     {0, 1, 1},
      {{2, 3, 4, 5}},
      80,
      kEmptyBoard},
@@ -149,12 +123,14 @@ TEST_P(Clearing, DropClearsTheFoundRegionsAndScoresThem)
     CPiece piece;
     for (const CPieceCell& cell : c.piece)
         piece.AddCell(cell);
-    harness.Load(
-        {MakeLevel(0, 50, c.evil, 5, 8, c.rectWidth, c.rectHeight), BoardFromRows(c.rows), {piece}, 0});
+    harness.Load({MakeLevel(0, 50, c.rules.evil, 5, 8, c.rules.rectWidth, c.rules.rectHeight),
+                  BoardFromRows(c.rows),
+                  {piece},
+                  0});
 
     harness.Take();
     ASSERT_EQ(harness.game.GetMode(), 1);
-    harness.DropAt(c.dropX, c.dropY);
+    harness.DropAt(c.drop.first, c.drop.second);
 
     EXPECT_EQ(harness.game.GetMode(), 0);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
@@ -164,7 +140,7 @@ TEST_P(Clearing, DropClearsTheFoundRegionsAndScoresThem)
     EXPECT_EQ(BoardPicture(harness.game.GetBoard()), BoardPicture(BoardFromRows(c.after)));
 
     CBoard dropped = BoardFromRows(c.rows);
-    piece.SetPosition(c.dropX, c.dropY);
+    piece.SetPosition(c.drop.first, c.drop.second);
     ASSERT_TRUE(dropped.Place(piece));
     EXPECT_EQ(harness.game.GetPreClearBoard(), dropped) << "the board as it was before its clears";
 

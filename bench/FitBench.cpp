@@ -44,10 +44,10 @@ void RegisterFitCase(const char* name, const CFitCase& (*fitCase)(), bool expect
     benchmark::RegisterBenchmark((base + "/fast").c_str(), [=](benchmark::State& state) {
         FitBenchmark(state, fitCase(), expected,
                      [](const CBoard& board, const CPiece& piece) { return board.FitsAnywhere(piece); });
-    });
+    })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((base + "/reference").c_str(), [=](benchmark::State& state) {
         FitBenchmark(state, fitCase(), expected, PlainFitsAnywhere);
-    });
+    })->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRect>
+#include <ostream>
 #include <string>
 
 #include "AppTestSupport.h"
@@ -90,6 +91,11 @@ struct CStripCase {
     int width;
     int unit;
 };
+
+void PrintTo(const CStripCase& c, std::ostream* out)
+{
+    *out << "width " << c.width;
+}
 
 class MainWindowStrip : public CMainWindowTest, public ::testing::WithParamInterface<CStripCase> {};
 

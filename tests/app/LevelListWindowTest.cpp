@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct CCurrentStyleCase {
     const char* name;
 };
 
+void PrintTo(const CCurrentStyleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MainWindowCurrentStyle : public MainWindowLevels,
                                public ::testing::WithParamInterface<CCurrentStyleCase> {};
 
@@ -106,6 +112,11 @@ struct CChooseCase {
     int item;
     const char* caption;
 };
+
+void PrintTo(const CChooseCase& c, std::ostream* out)
+{
+    *out << "item " << c.item;
+}
 
 class MainWindowChooseLevel : public MainWindowLevels, public ::testing::WithParamInterface<CChooseCase> {};
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct CPopupCase {
     const char* title;
     std::vector<std::string> items;
 };
+
+void PrintTo(const CPopupCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class MainWindowPopup : public CMainWindowTest, public ::testing::WithParamInterface<CPopupCase> {};
 
@@ -103,6 +109,11 @@ struct CFlagCase {
     int bit; // its value in "PrefFlags"
     const char* name;
 };
+
+void PrintTo(const CFlagCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const CFlagCase kFlagCases[] = {
     {kCmdSoundOn, &CGame::m_soundOn, 1, "SoundOn"},

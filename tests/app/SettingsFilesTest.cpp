@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -190,6 +191,11 @@ struct CPrefFlagsCase {
     int flags;
     const char* name;
 };
+
+void PrintTo(const CPrefFlagsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MainWindowPrefFlags : public MainWindowFiles, public ::testing::WithParamInterface<CPrefFlagsCase> {};
 

@@ -1,0 +1,286 @@
+// Damaged and unreadable files: the window falls back to the defaults of the
+// file concerned, keeps what the other files hold, and plays.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/CommandIds.h"
+#include "app/files/FileNames.h"
+#include "view/BackgroundPatterns.h"
+#include "view/BoardView.h"
+
+namespace zantrel {
+namespace {
+
+using test::CMainWindowTest;
+using test::MakeLevel;
+using CBytes = std::vector<std::uint8_t>;
+using CNames = std::vector<std::string>;
+
+const QRect kDefaultFrame(10, 10, 400, 320);
+
+CBoardView::CColourTable OwnColours()
+{
+    CBoardView::CColourTable colours;
+    for (int i = 0; i < CBoardView::kColourCount; ++i)
+        colours[static_cast<std::size_t>(i)] = Rgb(200 - i, 10 * i, 30 + i);
+    return colours;
+}
+
+std::set<std::string> Entries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+const std::set<std::string> kFourFiles = {kMusicPrefsFileName, kPrefsFileName, kLevelFileName, kGameFileName};
+
+// Takes a piece and drops it: the game answers the clicks.
+void ExpectPlays(CMainWindow& window)
+{
+    test::TakePiece(window);
+    ASSERT_EQ(window.Game().GetMode(), 1);
+    const CBoard before = window.Game().GetBoard();
+    test::DropOnCell(window, 5, 5);
+    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_FALSE(window.Game().GetBoard() == before);
+    EXPECT_TRUE(window.UndoButton().isEnabled());
+}
+
+// A first window leaves four good files that differ from every default: music
+// off, colours, pattern and frame of its own, two levels with the second
+// current, and a game with a piece held.
+class MainWindowDamagedFiles : public CMainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        CMainWindowTest::SetUp();
+        test::WriteLevelFile(
+            {MakeLevel("Mine", 7, 5, 2, 20, false), MakeLevel("Yours", 10, 6, 1, 24, false)});
+        SetSetting(test::kCurrentStyleKey, 1);
+        CMainWindow& first = OpenWindow();
+        first.BoardView().Colours() = OwnColours();
+        g_backgroundPattern = 4;
+        test::TriggerCommand(first, kCmdMusicOn);
+        first.move(60, 70);
+        first.resize(640, 480);
+        QApplication::processEvents();
+        m_frame = first.frameGeometry();
+        test::TakePiece(first);
+        CloseWindow();
+        for (const std::string& name : kFourFiles)
+            m_good[name] = ReadFile(name.c_str());
+    }
+
+    void ExpectMusicPrefs(bool good) { EXPECT_EQ(Window().IsMusicOn(), !good); }
+
+    void ExpectPrefs(bool good)
+    {
+        EXPECT_EQ(Window().BoardView().Colours(), good ? OwnColours() : CBoardView::kStartColours);
+        EXPECT_EQ(g_backgroundPattern, good ? 4 : 0);
+        EXPECT_EQ(Window().frameGeometry(), good ? m_frame : kDefaultFrame);
+    }
+
+    void ExpectLevels(bool good)
+    {
+        EXPECT_EQ(test::SelectorItems(Window()), (good ? CNames{"Mine", "Yours"} : CNames{}));
+        EXPECT_EQ(Window().Levels().GetCurrentLevel(), good ? 1 : 0);
+    }
+
+    void ExpectSavedGame(bool good)
+    {
+        // The held piece went back to the head of the saved queue; a new game deals ten.
+        EXPECT_EQ(Window().Game().GetQueueLength(), CGame::kQueueLength + (good ? 1 : 0));
+        EXPECT_EQ(Window().Game().m_level.GetName(), "Yours");
+        EXPECT_EQ(Window().Game().GetMode(), 0);
+    }
+
+    QRect m_frame;
+    std::map<std::string, CBytes> m_good;
+};
+
+// A file of the four and what is done to it.
+struct CDamageCase {
+    const char* file;
+    std::function<CBytes(CBytes)> damage;
+    const char* name;
+};
+
+void PrintTo(const CDamageCase& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+std::function<CBytes(CBytes)> Truncated(std::size_t length)
+{
+    return [length](CBytes bytes) {
+        bytes.resize(std::min(length, bytes.size()));
+        return bytes;
+    };
+}
+
+CBytes Halved(CBytes bytes)
+{
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+// Changes the 32-bit tag at the offset.
+std::function<CBytes(CBytes)> WrongTag(std::size_t offset)
+{
+    return [offset](CBytes bytes) {
+        bytes.at(offset) ^= 0x5A;
+        return bytes;
+    };
+}
+
+// Sets the level count of "gsdata.sav".
+std::function<CBytes(CBytes)> LevelCount(std::int32_t count)
+{
+    return [count](CBytes bytes) {
+        for (int i = 0; i < 4; ++i)
+            bytes.at(static_cast<std::size_t>(4 + i)) =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
+        return bytes;
+    };
+}
+
+class MainWindowDamagedFile : public MainWindowDamagedFiles,
+                              public ::testing::WithParamInterface<CDamageCase> {};
+
+TEST_P(MainWindowDamagedFile, FallsBackToThatFilesDefaultsOnlyAndPlays)
+{
+    const std::string damaged = GetParam().file;
+    WriteFile(damaged.c_str(), GetParam().damage(m_good.at(damaged)));
+    OpenWindow();
+    ExpectMusicPrefs(damaged != kMusicPrefsFileName);
+    ExpectPrefs(damaged != kPrefsFileName);
+    ExpectLevels(damaged != kLevelFileName);
+    ExpectSavedGame(damaged != kGameFileName);
+    ExpectPlays(Window());
+    CloseWindow();
+    EXPECT_EQ(Entries(Folder()), kFourFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MainWindowDamagedFile,
+    ::testing::Values(CDamageCase{kMusicPrefsFileName, Truncated(0), "MusicPrefsEmpty"},
+                      CDamageCase{kMusicPrefsFileName, Truncated(3), "MusicPrefsCutInTheTag"},
+                      CDamageCase{kMusicPrefsFileName, Truncated(6), "MusicPrefsCutInTheSwitch"},
+                      CDamageCase{kMusicPrefsFileName, WrongTag(0), "MusicPrefsWrongTag"},
+                      CDamageCase{kPrefsFileName, Truncated(0), "PrefsEmpty"},
+                      CDamageCase{kPrefsFileName, Truncated(20), "PrefsCutInThePlacement"},
+                      CDamageCase{kPrefsFileName, Truncated(60), "PrefsCutInTheColours"},
+                      CDamageCase{kPrefsFileName, WrongTag(44), "PrefsWrongTag"},
+                      CDamageCase{kLevelFileName, Truncated(0), "LevelsEmpty"},
+                      CDamageCase{kLevelFileName, Truncated(6), "LevelsCutInTheCount"},
+                      CDamageCase{kLevelFileName, Truncated(8 + 150), "LevelsCutInTheFirstRecord"},
+                      CDamageCase{kLevelFileName, LevelCount(-1), "LevelsNegativeCount"},
+                      CDamageCase{kGameFileName, Truncated(0), "GameEmpty"},
+                      CDamageCase{kGameFileName, Truncated(3), "GameCutInTheTag"},
+                      CDamageCase{kGameFileName, Halved, "GameCutHalfWay"},
+                      CDamageCase{kGameFileName, WrongTag(0), "GameWrongTag"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowDamagedFiles, ALevelFileCutInTheSecondRecordKeepsTheFirst)
+{
+    WriteFile(kLevelFileName, Truncated(8 + 300 + 150)(m_good.at(kLevelFileName)));
+    CMainWindow& window = OpenWindow();
+    EXPECT_EQ(test::SelectorItems(window), CNames{"Mine"});
+    // "CurrentStyle" 1 no longer names an entry.
+    EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
+    ExpectSavedGame(true);
+}
+
+TEST_F(MainWindowDamagedFiles, ALevelFileCountingMoreRecordsThanItHoldsKeepsThoseItHolds)
+{
+    WriteFile(kLevelFileName, LevelCount(5)(m_good.at(kLevelFileName)));
+    EXPECT_EQ(test::SelectorItems(OpenWindow()), (CNames{"Mine", "Yours"}));
+}
+
+TEST_F(MainWindowDamagedFiles, TheLevelFilesVersionIsNotExamined)
+{
+    CBytes bytes = m_good.at(kLevelFileName);
+    bytes.at(0) = 7;
+    WriteFile(kLevelFileName, bytes);
+    EXPECT_EQ(test::SelectorItems(OpenWindow()), (CNames{"Mine", "Yours"}));
+}
+
+TEST_F(MainWindowDamagedFiles, AWrongSecondPrefsTagKeepsColoursAndPatternButNotTheFrame)
+{
+    WriteFile(kPrefsFileName, WrongTag(92)(m_good.at(kPrefsFileName)));
+    CMainWindow& window = OpenWindow();
+    EXPECT_EQ(window.BoardView().Colours(), OwnColours());
+    EXPECT_EQ(g_backgroundPattern, 4);
+    EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
+}
+
+// Folders under the four names: they can be neither read nor replaced.
+class MainWindowUnreadableFiles : public CMainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        CMainWindowTest::SetUp();
+        for (const std::string& name : kFourFiles) {
+            std::filesystem::create_directory(Folder() / name);
+            std::ofstream(Folder() / name / "keep.txt") << name;
+        }
+    }
+
+    void ExpectFoldersKept()
+    {
+        EXPECT_EQ(Entries(Folder()), kFourFiles);
+        for (const std::string& name : kFourFiles) {
+            EXPECT_TRUE(std::filesystem::is_directory(Folder() / name)) << name;
+            std::ifstream kept(Folder() / name / "keep.txt");
+            std::string text;
+            kept >> text;
+            EXPECT_EQ(text, name);
+        }
+    }
+};
+
+TEST_F(MainWindowUnreadableFiles, TheWindowStartsWithTheDefaultsPlaysAndCloses)
+{
+    CMainWindow& window = OpenWindow();
+    EXPECT_TRUE(window.IsMusicOn());
+    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
+    EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
+    EXPECT_EQ(window.LevelSelector().count(), 0);
+    EXPECT_EQ(window.Game().m_level.GetName(), "Default");
+    EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
+    ExpectPlays(window);
+    test::TakePiece(window);
+    CloseWindow();
+    ExpectFoldersKept();
+    // The settings values do not depend on the folder.
+    EXPECT_TRUE(Setting(test::kCurrentStyleKey).isValid());
+    EXPECT_TRUE(Setting(test::kPrefFlagsKey).isValid());
+}
+
+TEST_F(MainWindowUnreadableFiles, ASecondWindowInTheSameFolderStartsAfresh)
+{
+    test::TakePiece(OpenWindow());
+    CloseWindow();
+    CMainWindow& window = OpenWindow();
+    EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
+    EXPECT_EQ(window.Game().GetMode(), 0);
+    ExpectPlays(window);
+    CloseWindow();
+    ExpectFoldersKept();
+}
+
+} // namespace
+} // namespace zantrel

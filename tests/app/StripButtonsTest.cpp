@@ -1,8 +1,11 @@
 // The New and Undo buttons of the strip, driven by clicks on the board view.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "AppTestSupport.h"
+#include "view/BoardView.h"
 
 namespace zantrel {
 namespace {
@@ -68,6 +71,36 @@ TEST_F(MainWindowUndoButton, NewDropsTheGameAndDisablesIt)
     EXPECT_EQ(window.Game().GetMode(), 0);
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
     ExpectMirrorsGame(false);
+}
+
+class MainWindowSpaceBar : public CMainWindowTest {
+  protected:
+    void PressSpace(QWidget& target)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(&target, &press);
+        QApplication::sendEvent(&target, &release);
+    }
+};
+
+TEST_F(MainWindowSpaceBar, TurnsTheHeldPieceAQuarterAsARightClickDoes)
+{
+    CMainWindow& window = OpenWindow();
+    test::TakePiece(window);
+    CPiece turned = window.Game().GetHeldPiece();
+    turned.Rotate();
+    PressSpace(window.BoardView());
+    EXPECT_EQ(window.Game().GetHeldPiece().m_cells, turned.m_cells);
+}
+
+TEST_F(MainWindowSpaceBar, NeverPressesAButtonOfTheStrip)
+{
+    CMainWindow& window = OpenWindow();
+    test::TakePiece(window);
+    PressSpace(window.UndoButton());
+    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_TRUE(window.UndoButton().isEnabled());
 }
 
 } // namespace

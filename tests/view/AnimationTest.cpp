@@ -5,13 +5,6 @@
 namespace zantrel::test {
 namespace {
 
-constexpr Rgb3 kNone{0, 0, 0};
-constexpr Rgb3 kRedRgb{255, 0, 0};
-constexpr Rgb3 kYellowRgb{255, 255, 0};
-constexpr Rgb3 kGreenRgb{0, 255, 0};
-constexpr Rgb3 kBlueRgb{0, 0, 255};
-constexpr Rgb3 kWhiteRgb{255, 255, 255};
-
 // A point of a board cell's plain fill that its diamond does not reach.
 Rgb3 CellFill(const CBoardView& view, int column, int row)
 {

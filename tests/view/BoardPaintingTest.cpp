@@ -6,14 +6,6 @@
 namespace zantrel::test {
 namespace {
 
-constexpr Rgb3 kNone{0, 0, 0};
-constexpr Rgb3 kGrey{96, 96, 96};
-constexpr Rgb3 kRedRgb{255, 0, 0};
-constexpr Rgb3 kYellowRgb{255, 255, 0};
-constexpr Rgb3 kGreenRgb{0, 255, 0};
-constexpr Rgb3 kBlueRgb{0, 0, 255};
-constexpr Rgb3 kWhiteRgb{255, 255, 255};
-
 TEST(BoardPainting, EmptyCellsAreBlackWithGreyRightAndBottomLines)
 {
     CViewHarness harness;
@@ -67,18 +59,21 @@ TEST(BoardPainting, QueueSlotsShowTheNextFourPiecesCentredOnTheMiddleCell)
     }
 }
 
-TEST(BoardPainting, AQueuePieceWithoutCellsLeavesItsSlotBlack)
+TEST(BoardPainting, SlotsBeyondTheEndOfTheQueueStayBlack)
 {
+    // Only a saved game can hold fewer than four pieces; the slots past its end show nothing.
     CViewHarness harness;
     CCraftedGame game = StandardGame();
-    game.queue[2] = CPiece();
+    game.queue.resize(2);
     harness.Load(game);
     const QImage& screen = harness.View().ScreenImage();
-    const CRect area = harness.View().SlotGrids()[2].Area();
-    for (int y = area.top; y < area.bottom; y += 2)
-        for (int x = area.left; x < area.right; x += 2)
-            ASSERT_EQ(PixelAt(screen, x, y), kNone) << x << ", " << y;
-    EXPECT_EQ(SlotColumn(harness.View(), 3)[2], kBlueRgb);
+    for (int slot : {2, 3}) {
+        const CRect area = harness.View().SlotGrids()[slot].Area();
+        for (int y = area.top; y < area.bottom; y += 2)
+            for (int x = area.left; x < area.right; x += 2)
+                ASSERT_EQ(PixelAt(screen, x, y), kNone) << "slot " << slot << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(SlotColumn(harness.View(), 1)[2], kYellowRgb);
 }
 
 TEST(BoardPainting, ApplyColoursRepaintsWithTheNewColoursAndPattern)

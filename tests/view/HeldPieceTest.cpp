@@ -5,8 +5,6 @@
 namespace zantrel::test {
 namespace {
 
-constexpr Rgb3 kWhiteRgb{255, 255, 255};
-
 CCraftedGame GameWithSingleRedHead()
 {
     CCraftedGame game = StandardGame();

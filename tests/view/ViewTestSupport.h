@@ -19,6 +19,15 @@ namespace zantrel::test {
 
 using Rgb3 = std::array<int, 3>;
 
+// Pixel values the board draws with the start-up colours.
+inline constexpr Rgb3 kNone{0, 0, 0};
+inline constexpr Rgb3 kGrey{96, 96, 96};
+inline constexpr Rgb3 kRedRgb{255, 0, 0};
+inline constexpr Rgb3 kYellowRgb{255, 255, 0};
+inline constexpr Rgb3 kGreenRgb{0, 255, 0};
+inline constexpr Rgb3 kBlueRgb{0, 0, 255};
+inline constexpr Rgb3 kWhiteRgb{255, 255, 255};
+
 Rgb3 PixelAt(const QImage& image, int x, int y);
 Rgb3 Channels(CColour colour);
 

@@ -14,10 +14,6 @@ class CArchive;
 // archive and writes what it produced with WriteFileReplacing; loading hands it
 // the whole file. A file that cannot be read or written gives false, silently.
 // The routine returns whether its data was complete.
-// The whole file, or nothing when it cannot be read, also when the name is a
-// folder or the disk fails: the stream library reports those by throwing.
-std::optional<std::vector<std::uint8_t>> ReadFileQuietly(const std::filesystem::path& file);
-
 bool ExchangeFileBytes(bool store, const std::filesystem::path& file,
                        const std::function<bool(CArchive&)>& exchange);
 

@@ -1,6 +1,5 @@
 #include "GameFile.h"
 
-#include "FileExchange.h"
 #include "FileNames.h"
 #include "engine/SavedGameFile.h"
 
@@ -8,11 +7,8 @@ namespace zantrel {
 
 bool ExchangeGameFile(bool store, const std::filesystem::path& folder, CGame& game)
 {
-    std::filesystem::path file = folder / kGameFileName;
-    if (store)
-        return StoreSavedGameFile(game, file);
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileQuietly(file);
-    return bytes && LoadSavedGameBytes(game, *bytes);
+    const std::filesystem::path file = folder / kGameFileName;
+    return store ? StoreSavedGameFile(game, file) : LoadSavedGameFile(game, file);
 }
 
 } // namespace zantrel

@@ -49,7 +49,8 @@ void CMainWindow::ReadStartupFiles()
     // A missing or foreign file leaves the music on with the player's defaults.
     ExchangeMusicPrefsFile(false, folder, m_musicPrefs);
     m_musicOn = m_musicPrefs.musicOn;
-    if (ExchangePrefsFile(false, folder, m_prefs))
+    // A saved rectangle without area cannot hold the window; it keeps the first-start one.
+    if (ExchangePrefsFile(false, folder, m_prefs) && !ToQRect(m_prefs.placement.normalRect).isEmpty())
         m_creationFrame = ToQRect(m_prefs.placement.normalRect);
     ExchangeLevelFile(false, folder, m_levels);
     ReadPrefFlags();

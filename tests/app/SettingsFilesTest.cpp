@@ -185,6 +185,17 @@ TEST_F(MainWindowFiles, AFrameSavedMaximisedComesBackRestoredAtItsNormalRectangl
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 800, 600));
 }
 
+TEST_F(MainWindowFiles, ASavedRectangleWithoutAreaKeepsTheFirstStartFrame)
+{
+    CPrefsRecord prefs;
+    prefs.placement.normalRect = {300, 300, 300, 100}; // no width, inverted height
+    prefs.backgroundPattern = 3;
+    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    CMainWindow& window = OpenWindow();
+    EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
+    EXPECT_EQ(g_backgroundPattern, 3) << "the rest of the file is still taken";
+}
+
 // A stored "PrefFlags" (invalid: none stored), the flags it gives and the value written back.
 struct CPrefFlagsCase {
     QVariant stored;

@@ -24,8 +24,12 @@ struct CStripGeometry {
 
 std::string Text(const QRect& r)
 {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
-           " x " + std::to_string(r.height()) + ")";
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
 }
 
 // Lays the strip out for a client of width x height through the client's own resize.

@@ -21,28 +21,6 @@ namespace zantrel::test {
 
 namespace {
 
-// Widgets need an application object; one lives for the whole test program.
-// Its names place the settings under "Corvana Zantrel" as the game's do.
-class CAppTestEnvironment : public testing::Environment {
-  public:
-    void SetUp() override
-    {
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
-        QApplication::setOrganizationName(QStringLiteral("Corvana Zantrel"));
-        QApplication::setApplicationName(QStringLiteral("zantrel_app_tests"));
-    }
-    void TearDown() override { m_application.reset(); }
-
-  private:
-    int m_argc = 1;
-    char m_name[20] = "zantrel_app_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_application;
-};
-
-[[maybe_unused]] testing::Environment* const g_appEnvironment =
-    testing::AddGlobalTestEnvironment(new CAppTestEnvironment);
-
 QPoint Centre(const CRect& r)
 {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -1,13 +1,21 @@
+// Linked into the test programs that use widgets: one application object
+// lives for the whole program, named like the game's so that settings land
+// where the game puts them (under the test's private HOME).
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// Widgets need an application object; one lives for the whole test program.
 class CQtApplicationEnvironment : public testing::Environment {
   public:
-    void SetUp() override { m_application = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        QApplication::setOrganizationName(QStringLiteral("Corvana Zantrel"));
+        QApplication::setApplicationName(QStringLiteral("zantrel"));
+    }
     void TearDown() override { m_application.reset(); }
 
   private:

@@ -14,9 +14,6 @@ namespace {
 
 constexpr CColour kSkyTop = Rgb(20, 16, 58);
 constexpr CColour kSkyBottom = Rgb(2, 2, 10);
-constexpr CColour kFrameTopLeft = Rgb(128, 64, 0);
-constexpr CColour kFrameBottomRight = Rgb(192, 128, 0);
-constexpr CColour kGridGrey = Rgb(96, 96, 96);
 constexpr CColour kShadowColour = Rgb(0, 0, 0);
 
 CColour Blend(CColour from, CColour to, int step, int steps)

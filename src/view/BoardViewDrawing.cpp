@@ -13,9 +13,6 @@ namespace zantrel {
 
 namespace {
 
-constexpr CColour kGridGrey = Rgb(96, 96, 96);
-constexpr CColour kFrameTopLeft = Rgb(128, 64, 0);
-constexpr CColour kFrameBottomRight = Rgb(192, 128, 0);
 constexpr CColour kHeadSlotTopLeft = Rgb(96, 96, 96);
 constexpr CColour kHeadSlotBottomRight = Rgb(192, 192, 192);
 constexpr int kFrameRings = 3;

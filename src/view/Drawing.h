@@ -32,6 +32,10 @@ constexpr int BlueOf(CColour colour)
 }
 
 inline constexpr CColour kBlack = Rgb(0, 0, 0);
+// The board's grid lines and the brown of its frame (and of the later slots' frames).
+inline constexpr CColour kGridGrey = Rgb(96, 96, 96);
+inline constexpr CColour kFrameTopLeft = Rgb(128, 64, 0);
+inline constexpr CColour kFrameBottomRight = Rgb(192, 128, 0);
 
 inline QColor ToQColor(CColour colour)
 {

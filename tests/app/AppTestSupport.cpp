@@ -14,7 +14,6 @@
 #include "app/files/LevelFile.h"
 #include "app/files/LevelList.h"
 #include "engine/Archive.h"
-#include "engine/FileTags.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -127,21 +126,6 @@ void WriteLevelFile(const std::vector<CLevel>& levels)
     for (const CLevel& level : levels)
         list.Append(level);
     ASSERT_TRUE(ExchangeLevelFile(true, QDir::currentPath().toStdString(), list));
-}
-
-std::vector<std::uint8_t> SavedGameBytes(const CCraftedGame& game)
-{
-    CArchive archive;
-    archive.WriteInt32(kSavedGameFileTag);
-    CLevel level = game.level;
-    level.Serialize(archive);
-    CBoard board = game.board;
-    board.Serialize(archive);
-    archive.WriteInt32(static_cast<std::int32_t>(game.queue.size()));
-    for (CPiece piece : game.queue)
-        piece.Serialize(archive);
-    archive.WriteInt32(game.score);
-    return archive.Buffer();
 }
 
 CPiece SingleCell(int colour)

@@ -15,6 +15,7 @@
 #include "engine/Board.h"
 #include "engine/Level.h"
 #include "engine/Piece.h"
+#include "support/CraftedGame.h"
 
 class QMenu;
 class QPushButton;
@@ -60,13 +61,6 @@ std::vector<std::uint8_t> RecordBytes(const CLevel& level);
 void WriteLevelFile(const std::vector<CLevel>& levels);
 
 // A saved game as "gsd.sav" holds it.
-struct CCraftedGame {
-    CLevel level;
-    CBoard board;
-    std::vector<CPiece> queue;
-    std::int32_t score = 0;
-};
-std::vector<std::uint8_t> SavedGameBytes(const CCraftedGame& game);
 CPiece SingleCell(int colour);
 
 // The player's clicks on the board view: the head of the queue, a board cell.

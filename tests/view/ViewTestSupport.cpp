@@ -4,30 +4,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "engine/Archive.h"
-#include "engine/FileTags.h"
 #include "engine/SavedGameFile.h"
 
 namespace zantrel::test {
-
-namespace {
-
-std::vector<std::uint8_t> SavedGameBytes(const CCraftedGame& game)
-{
-    CArchive archive;
-    archive.WriteInt32(kSavedGameFileTag);
-    CLevel level = game.level;
-    level.Serialize(archive);
-    CBoard board = game.board;
-    board.Serialize(archive);
-    archive.WriteInt32(static_cast<std::int32_t>(game.queue.size()));
-    for (CPiece piece : game.queue)
-        piece.Serialize(archive);
-    archive.WriteInt32(0);
-    return archive.Buffer();
-}
-
-} // namespace
 
 Rgb3 PixelAt(const QImage& image, int x, int y)
 {

@@ -13,6 +13,7 @@
 #include "engine/Piece.h"
 #include "engine/Random.h"
 #include "sim/SimFakes.h"
+#include "support/CraftedGame.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -34,12 +35,6 @@ Rgb3 Channels(CColour colour);
 CPiece MakePiece(std::initializer_list<CPieceCell> cells);
 
 // A game as a saved-game file would hold it.
-struct CCraftedGame {
-    CLevel level;
-    CBoard board;
-    std::vector<CPiece> queue;
-};
-
 // Colour indices of the start-up colour table.
 enum : int { kRed = 0, kYellow = 1, kGreen = 2, kBlue = 3, kMagenta = 4, kCyan = 5, kWhite = 7 };
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <type_traits>
 
 #include "Archive.h"
 #include "FileTags.h"
+#include "SameColourMasks.h"
 
 namespace zantrel {
 
@@ -97,119 +96,6 @@ void CBoard::SetCells(const CPiece& piece, std::int32_t value)
 
 namespace {
 
-using CColumnMasks = std::array<std::uint32_t, CBoard::kMaxSide>;
-
-// One bit per row of each column, so that a test of a whole column is one AND.
-struct CSameColourMasks {
-    int width = 0;
-    int height = 0;
-    CColumnMasks occupied{};  // (x, y) is not empty
-    CColumnMasks sameRight{}; // ... and (x + 1, y) is on the board and of its colour
-    CColumnMasks sameDown{};  // ... and (x, y + 1) is on the board and of its colour
-    // sameRight turned into rows: bit x of row y is bit y of sameRight[x].
-    std::array<std::uint32_t, 32> rowSameRight{};
-};
-
-// Turns a 32 x 32 bit matrix about its diagonal: bit j of a[i] goes to bit i of a[j].
-void Transpose(std::array<std::uint32_t, 32>& a)
-{
-    std::uint32_t mask = 0x0000FFFFu;
-    for (int j = 16; j != 0; j >>= 1, mask ^= mask << j) {
-        for (int k = 0; k < 32; k = (k + j + 1) & ~j) {
-            const std::uint32_t t = ((a[k] >> j) ^ a[k + j]) & mask;
-            a[k] ^= t << j;
-            a[k + j] ^= t;
-        }
-    }
-}
-
-// Four cells of a column at once; GCC and clang turn these into vector instructions
-// on every target.
-using CFourCells = std::int32_t __attribute__((vector_size(16)));
-static_assert(sizeof(CCell) == sizeof(std::int32_t) && std::is_trivially_copyable_v<CCell>);
-
-CFourCells LoadFourCells(const CCell* cells)
-{
-    CFourCells four;
-    std::memcpy(&four, cells, sizeof four);
-    return four;
-}
-
-std::uint32_t JoinLanes(CFourCells lanes)
-{
-    return static_cast<std::uint32_t>(lanes[0] | lanes[1] | lanes[2] | lanes[3]);
-}
-
-CSameColourMasks BuildMasks(const CBoard& board)
-{
-    CSameColourMasks masks;
-    masks.width = board.m_width;
-    masks.height = board.m_height;
-    const std::uint32_t inPlay = (1u << board.m_height) - 1;
-    for (int x = 0; x < board.m_width; ++x) {
-        // The margin below the column and the column to its right are in the
-        // storage, so whole groups of four rows can be compared.
-        const CCell* column = &board.CellAt(x, 0);
-        CFourCells occupied{}, right{}, down{};
-        for (int y = 0; y < CBoard::kMaxSide; y += 4) {
-            const CFourCells bits = {1 << y, 2 << y, 4 << y, 8 << y};
-            const CFourCells colours = LoadFourCells(column + y);
-            const CFourCells filled = (colours != -1) & bits;
-            occupied |= filled;
-            right |= (colours == LoadFourCells(column + y + CBoard::kStorageSide)) & filled;
-            down |= (colours == LoadFourCells(column + y + 1)) & filled;
-        }
-        masks.occupied[x] = JoinLanes(occupied) & inPlay;
-        masks.sameRight[x] = x + 1 < board.m_width ? JoinLanes(right) & inPlay : 0;
-        masks.sameDown[x] = JoinLanes(down) & (inPlay >> 1);
-    }
-    std::copy(masks.sameRight.begin(), masks.sameRight.end(), masks.rowSameRight.begin());
-    Transpose(masks.rowSameRight);
-    return masks;
-}
-
-// Rows where columns left .. right - 1 all hold one colour.
-std::uint32_t AgreeingRows(const CSameColourMasks& masks, int left, int right)
-{
-    std::uint32_t rows = masks.occupied[left];
-    for (int x = left; x < right - 1; ++x)
-        rows &= masks.sameRight[x];
-    return rows;
-}
-
-// The rows that start a run of n set bits.
-std::uint32_t RunStarts(std::uint32_t bits, int n)
-{
-    std::uint32_t starts = ~0u;
-    for (int k = 0; k < n; ++k)
-        starts &= bits >> k;
-    return starts;
-}
-
-// Grows the solid block (left, top, right, bottom), whose agreeing rows are given,
-// to the largest solid rectangle with that corner, and takes it when its area
-// beats best. Right edges are tried in the order of the plain growth; each one's
-// rectangle is as tall as the rows where all its columns agree, so the heights
-// only shrink and a narrower rectangle wins a tie.
-void GrowBeyond(const CSameColourMasks& masks, int left, int top, int right, int bottom, std::uint32_t rows,
-                int& best, CCellRect& found)
-{
-    const int tallest = 1 + std::countr_one(masks.sameDown[left] >> top);
-    int height = std::min(tallest, std::countr_one(rows >> top));
-    for (int r = right;; ++r) {
-        if (height < bottom - top || (masks.width - left) * height <= best)
-            return;
-        if ((r - left) * height > best) {
-            best = (r - left) * height;
-            found = {left, top, r, top + height};
-        }
-        if (r == masks.width)
-            return;
-        rows &= masks.sameRight[r - 1];
-        height = std::min(height, std::countr_one(rows >> top));
-    }
-}
-
 std::optional<CCellRect> SearchWithMasks(const CSameColourMasks& masks, int w, int h)
 {
     if (w < 1 || h < 1 || w > masks.width || h > masks.height)
@@ -222,7 +108,7 @@ std::optional<CCellRect> SearchWithMasks(const CSameColourMasks& masks, int w, i
     for (int x0 = 0; x0 <= masks.width - w && (masks.width - x0) * masks.height > best; ++x0) {
         const std::uint32_t rows = AgreeingRows(masks, x0, x0 + w);
         const std::uint32_t down = masks.sameDown[x0];
-        std::uint32_t starts = RunStarts(rows, h) & RunStarts(down, h - 1);
+        std::uint32_t starts = BlockStarts(masks, x0, h, rows);
         if (starts != 0 && best >= w * h) {
             // A block that reaches no further right or down stays w x h.
             const std::uint32_t downwards = (rows >> h) & (down >> (h - 1));

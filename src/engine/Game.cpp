@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ClearingSearch.h"
 #include "Sounds.h"
 
 namespace zantrel {
@@ -120,10 +121,11 @@ void CGame::DropPiece(int x, int y)
 
     m_preClearBoard = m_board;
     m_cleared.clear();
-    while (std::optional<CCellRect> rect =
-               m_board.FindRectangle(m_level.m_rectWidth, m_level.m_rectHeight)) {
+    CClearingSearch search(m_board, m_level.m_rectWidth, m_level.m_rectHeight);
+    while (std::optional<CCellRect> rect = search.Next()) {
         CPiece region = m_board.CollectRegion(rect->left, rect->top);
         m_board.SetCells(region, -1);
+        search.Remove(region);
         m_cleared.push_back(*rect);
         // A saved game may start near the largest score; the score stops there.
         const std::int64_t score = std::int64_t{m_score} + PointsForClear(*rect, region.GetCount());

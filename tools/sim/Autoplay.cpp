@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Simulator.h"
+#include "engine/ClearingSearch.h"
 #include "engine/Random.h"
 
 namespace zantrel::sim {
@@ -50,9 +51,11 @@ int ClearedCells(CBoard board, const CPiece& piece, const CLevel& level)
     if (!board.Place(piece))
         return -1;
     int cleared = 0;
-    while (auto rect = board.FindRectangle(level.m_rectWidth, level.m_rectHeight)) {
+    CClearingSearch search(board, level.m_rectWidth, level.m_rectHeight);
+    while (auto rect = search.Next()) {
         CPiece region = board.CollectRegion(rect->left, rect->top);
         board.SetCells(region, -1);
+        search.Remove(region);
         cleared += region.GetCount();
     }
     return cleared;
@@ -148,8 +151,7 @@ bool RunAutoplay(const CAutoplayOptions& options, std::ostream& out, std::ostrea
             << (result.stopped ? " (stopped)" : "") << '\n';
         results.push_back(result);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<int> scores;
     double sum = 0;

@@ -181,7 +181,11 @@ CPiece CBoard::CollectRegion(int x, int y) const
     seen.fill(~0u);
     for (int column = 0; column < m_width; ++column)
         seen[column + 1] = ~(((1u << m_height) - 1) << 1);
-    std::array<std::pair<int, int>, kMaxSide * kMaxSide> work;
+    // Plain pairs of coordinates: the list is left unfilled beyond what the walk writes.
+    struct CPosition {
+        int x, y;
+    };
+    std::array<CPosition, kMaxSide * kMaxSide> work;
     int count = 0;
     work[count++] = {x, y};
     seen[x + 1] |= 2u << y;
@@ -199,7 +203,7 @@ CPiece CBoard::CollectRegion(int x, int y) const
     CPiece region;
     region.m_cells.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        region.AddCell({work[i].first, work[i].second, c});
+        region.AddCell({work[i].x, work[i].y, c});
     region.Normalise();
     return region;
 }

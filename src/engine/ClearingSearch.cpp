@@ -38,7 +38,6 @@ CClearingSearch::CBlockHeap::CBlockHeap(const CSameColourMasks& masks, int w, in
         const std::uint32_t rows = AgreeingRows(masks, x0, x0 + w);
         const std::uint32_t starts = BlockStarts(masks, x0, h, rows);
         m_live[x0] = starts;
-        m_liveCount += std::popcount(starts);
         for (std::uint32_t rest = starts; rest != 0; rest &= rest - 1) {
             const int y0 = std::countr_zero(rest);
             // No rectangle with this corner is wider than the run along its top row,
@@ -51,6 +50,7 @@ CClearingSearch::CBlockHeap::CBlockHeap(const CSameColourMasks& masks, int w, in
             m_keys[m_count++] = Key(bound, x0, y0, bound == w * h ? w : 0);
         }
     }
+    m_liveCount = m_count;
     std::make_heap(m_keys.begin(), m_keys.begin() + m_count);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ClearingLoop.h"
+#include "engine/ClearingSearch.h"
 #include "engine/Random.h"
 #include "engine/ShapeCatalogue.h"
 #include "sim/Simulator.h"
@@ -172,7 +173,7 @@ std::vector<CDropCase> MakeRandomFillDrops()
             for (int y = 0; y < kBenchBoardSide; ++y)
                 if (random.Next() % 100 < percent)
                     drop.board.CellAt(x, y).Set(random.Next() % kColours);
-        RunClearingLoop(drop.board, drop.rectWidth, drop.rectHeight, GameFindRectangle);
+        RunClearingLoop<CClearingSearch>(drop.board, drop.rectWidth, drop.rectHeight);
         if (!IsMidGame(drop.board))
             continue;
 

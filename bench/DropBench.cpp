@@ -10,7 +10,7 @@
 #include "BenchBoards.h"
 #include "ClearingLoop.h"
 #include "Registration.h"
-#include "support/ReferenceSearch.h"
+#include "engine/ClearingSearch.h"
 
 namespace zantrel::bench {
 
@@ -29,23 +29,22 @@ std::vector<CNamedDrops> AllDropSets()
     return sets;
 }
 
-template <typename Find> CClearResult Drop(const CDropCase& drop, CBoard& board, Find find)
+template <typename Search> CClearResult Drop(const CDropCase& drop, CBoard& board)
 {
     board = drop.board;
     board.Place(drop.piece);
     CBoard preClear = board;
     benchmark::DoNotOptimize(preClear);
-    return RunClearingLoop(board, drop.rectWidth, drop.rectHeight, find);
+    return RunClearingLoop<Search>(board, drop.rectWidth, drop.rectHeight);
 }
 
-template <typename Find>
-void DropBenchmark(benchmark::State& state, const std::vector<CDropCase>& drops, Find find)
+template <typename Search> void DropBenchmark(benchmark::State& state, const std::vector<CDropCase>& drops)
 {
     CBoard board;
     std::size_t next = 0;
     std::int64_t rects = 0;
     for (auto _ : state) {
-        CClearResult result = Drop(drops[next], board, find);
+        CClearResult result = Drop<Search>(drops[next], board);
         benchmark::DoNotOptimize(board);
         rects += result.rects;
         next = next + 1 == drops.size() ? 0 : next + 1;
@@ -55,17 +54,13 @@ void DropBenchmark(benchmark::State& state, const std::vector<CDropCase>& drops,
 }
 
 // The clearing loop that records every rectangle, for the comparison.
-template <typename Find> std::vector<CCellRect> ClearedRects(const CDropCase& drop, CBoard& board, Find find)
+template <typename Search> std::vector<CCellRect> ClearedRects(const CDropCase& drop, CBoard& board)
 {
     std::vector<CCellRect> rects;
     board = drop.board;
     board.Place(drop.piece);
-    RunClearingLoop(board, drop.rectWidth, drop.rectHeight, [&](const CBoard& b, int w, int h) {
-        std::optional<CCellRect> rect = find(b, w, h);
-        if (rect)
-            rects.push_back(*rect);
-        return rect;
-    });
+    RunClearingLoop<Search>(board, drop.rectWidth, drop.rectHeight,
+                            [&rects](const CCellRect& rect) { rects.push_back(rect); });
     return rects;
 }
 
@@ -77,12 +72,11 @@ void RegisterDropBenchmarks()
         const std::vector<CDropCase>* drops = set.drops;
         benchmark::RegisterBenchmark(("Drop/" + set.name + "/fast").c_str(), [drops](
                                                                                  benchmark::State& state) {
-            DropBenchmark(state, *drops, GameFindRectangle);
+            DropBenchmark<CClearingSearch>(state, *drops);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Drop/" + set.name + "/reference").c_str(),
-                                     [drops](benchmark::State& state) {
-                                         DropBenchmark(state, *drops, testing::ReferenceFindRectangle);
-                                     })
+        benchmark::RegisterBenchmark(
+            ("Drop/" + set.name + "/reference").c_str(),
+            [drops](benchmark::State& state) { DropBenchmark<CExhaustiveSearch>(state, *drops); })
             ->Unit(benchmark::kMicrosecond);
     }
 }
@@ -93,9 +87,8 @@ bool SearchesAgreeOnAllDrops()
         for (std::size_t i = 0; i < set.drops->size(); ++i) {
             const CDropCase& drop = (*set.drops)[i];
             CBoard fastBoard, referenceBoard;
-            std::vector<CCellRect> fast = ClearedRects(drop, fastBoard, GameFindRectangle);
-            std::vector<CCellRect> reference =
-                ClearedRects(drop, referenceBoard, testing::ReferenceFindRectangle);
+            std::vector<CCellRect> fast = ClearedRects<CClearingSearch>(drop, fastBoard);
+            std::vector<CCellRect> reference = ClearedRects<CExhaustiveSearch>(drop, referenceBoard);
             if (fast != reference || !(fastBoard == referenceBoard)) {
                 std::cerr << "the searches disagree on drop " << i << " of " << set.name << '\n';
                 return false;

@@ -200,11 +200,19 @@ CPiece CBoard::CollectRegion(int x, int y) const
             work[count++] = {nx, ny};
         }
     }
+    int minX = x, maxX = x, minY = y, maxY = y;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, work[i].x);
+        maxX = std::max(maxX, work[i].x);
+        minY = std::min(minY, work[i].y);
+        maxY = std::max(maxY, work[i].y);
+    }
+    const int cx = (minX + maxX + 1) / 2, cy = (minY + maxY + 1) / 2;
     CPiece region;
-    region.m_cells.reserve(static_cast<std::size_t>(count));
+    region.SetPosition(cx, cy);
+    region.m_cells.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        region.AddCell({work[i].x, work[i].y, c});
-    region.Normalise();
+        region.m_cells[i] = {work[i].x - cx, work[i].y - cy, c};
     return region;
 }
 

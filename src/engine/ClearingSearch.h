@@ -28,19 +28,18 @@ class CClearingSearch {
     void Remove(const CPiece& region);
 
   private:
-    // The solid blocks of one orientation of the target in a heap, best first: by
-    // area, or by a bound on it until the block is grown, then in the scan order of
-    // SearchRectangle. Blocks are grown only on reaching the top, and removed ones
-    // are dropped there too.
-    class CBlockHeap {
+    // The solid blocks of one orientation of the target, best first: by area, or by
+    // a bound on it until the block is grown, then in the scan order of
+    // SearchRectangle. A block is grown only when it comes first; one that grows to
+    // less than its bound moves to a heap of its own, the others keep their place.
+    class CBlockQueue {
       public:
-        CBlockHeap() = default;
-        CBlockHeap(const CSameColourMasks& masks, int w, int h);
+        CBlockQueue() = default;
+        CBlockQueue(const CSameColourMasks& masks, int w, int h);
 
-        // The rectangle SearchRectangle(w, h) finds on the board of the masks with
-        // the removed blocks gone.
-        std::optional<CCellRect> Best(const CSameColourMasks& masks);
-        void Remove(int x, int y);
+        // The rectangle SearchRectangle(w, h) finds on the board of the masks
+        // without the blocks whose top left cell is in removed.
+        std::optional<CCellRect> Best(const CSameColourMasks& masks, const CColumnMasks& removed);
 
       private:
         static constexpr int kMaxBlocks = CBoard::kMaxSide * CBoard::kMaxSide;
@@ -51,21 +50,27 @@ class CClearingSearch {
         static_assert(CBoard::kMaxSide < 1 << kWidthBits && kMaxBlocks <= 1 << kPositionBits);
 
         static std::uint32_t Key(int area, int x, int y, int width);
-        void Push(std::uint32_t key);
-        void Pop();
+        static int AreaOf(std::uint32_t key) { return static_cast<int>(key >> (kWidthBits + kPositionBits)); }
+        static int WidthOf(std::uint32_t key) { return static_cast<int>(key & ((1u << kWidthBits) - 1)); }
+        static std::pair<int, int> CornerOf(std::uint32_t key);
+        static bool IsRemoved(std::uint32_t key, const CColumnMasks& removed);
 
         int m_w = 0;
         int m_h = 0;
-        int m_liveCount = 0;
-        // Bit y of column x: the block at (x, y) is still on the board.
-        CColumnMasks m_live{};
+        // Every block in key order, and the first that may still be on the board.
         int m_count = 0;
-        std::array<std::uint32_t, kMaxBlocks> m_keys;
+        int m_next = 0;
+        std::array<std::uint32_t, kMaxBlocks> m_sorted;
+        // Grown blocks that fell behind their bound, as a heap.
+        int m_heapCount = 0;
+        std::array<std::uint32_t, kMaxBlocks> m_heap;
     };
 
     CSameColourMasks m_masks;
-    CBlockHeap m_asGiven;
-    CBlockHeap m_turned; // empty for a square target, which is searched once
+    CBlockQueue m_asGiven;
+    CBlockQueue m_turned; // empty for a square target, which is searched once
+    // Bit y of column x: (x, y) was in a removed region.
+    CColumnMasks m_removed{};
 };
 
 } // namespace zantrel

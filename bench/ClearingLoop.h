@@ -38,7 +38,6 @@ CClearResult RunClearingLoop(CBoard& board, int w, int h, OnClear onClear)
     while (std::optional<CCellRect> rect = search.Next()) {
         CPiece region = board.CollectRegion(rect->left, rect->top);
         board.SetCells(region, -1);
-        search.Remove(region);
         onClear(*rect);
         ++result.rects;
         result.cells += region.GetCount();

@@ -189,6 +189,8 @@ CPiece CBoard::CollectRegion(int x, int y) const
     int count = 0;
     work[count++] = {x, y};
     seen[x + 1] |= 2u << y;
+    // The bounds of the region, for the centre that Normalise would choose.
+    int minX = x, maxX = x, minY = y, maxY = y;
     static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (int i = 0; i < count; ++i) {
         auto [px, py] = work[i];
@@ -198,14 +200,11 @@ CPiece CBoard::CollectRegion(int x, int y) const
                 continue;
             seen[nx + 1] |= 2u << ny;
             work[count++] = {nx, ny};
+            minX = std::min(minX, nx);
+            maxX = std::max(maxX, nx);
+            minY = std::min(minY, ny);
+            maxY = std::max(maxY, ny);
         }
-    }
-    int minX = x, maxX = x, minY = y, maxY = y;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, work[i].x);
-        maxX = std::max(maxX, work[i].x);
-        minY = std::min(minY, work[i].y);
-        maxY = std::max(maxY, work[i].y);
     }
     const int cx = (minX + maxX + 1) / 2, cy = (minY + maxY + 1) / 2;
     CPiece region;

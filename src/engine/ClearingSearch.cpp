@@ -6,7 +6,7 @@
 namespace zantrel {
 
 CClearingSearch::CClearingSearch(const CBoard& board, int w, int h)
-    : m_masks(BuildMasks(board)), m_asGiven(m_masks, w, h),
+    : m_board(board), m_masks(BuildMasks(board)), m_asGiven(m_masks, w, h),
       m_turned(w != h ? CBlockQueue(m_masks, h, w) : CBlockQueue())
 {
 }
@@ -14,19 +14,11 @@ CClearingSearch::CClearingSearch(const CBoard& board, int w, int h)
 std::optional<CCellRect> CClearingSearch::Next()
 {
     // The choice between the two orientations that FindRectangle makes.
-    std::optional<CCellRect> first = m_asGiven.Best(m_masks, m_removed);
-    std::optional<CCellRect> turned = m_turned.Best(m_masks, m_removed);
+    std::optional<CCellRect> first = m_asGiven.Best(m_masks, m_board);
+    std::optional<CCellRect> turned = m_turned.Best(m_masks, m_board);
     if (first && turned)
         return turned->Area() > first->Area() ? turned : first;
     return first ? first : turned;
-}
-
-void CClearingSearch::Remove(const CPiece& region)
-{
-    for (int i = 0; i < region.GetCount(); ++i) {
-        auto [x, y] = region.GetAbsolute(i);
-        m_removed[x] |= 1u << y;
-    }
 }
 
 CClearingSearch::CBlockQueue::CBlockQueue(const CSameColourMasks& masks, int w, int h) : m_w(w), m_h(h)
@@ -50,7 +42,7 @@ CClearingSearch::CBlockQueue::CBlockQueue(const CSameColourMasks& masks, int w, 
             const int bound = widest * tallest;
             largest = std::max(largest, bound);
             // A block whose bound is its own area cannot grow.
-            inScanOrder[m_count++] = Key(bound, x0, y0, bound == smallest ? w : 0);
+            inScanOrder[m_count++] = bound == smallest ? Key(bound, x0, y0, w, h) : Key(bound, x0, y0, 0, 0);
         }
     }
     std::array<int, kMaxBlocks + 1> placeOf;
@@ -67,12 +59,12 @@ CClearingSearch::CBlockQueue::CBlockQueue(const CSameColourMasks& masks, int w, 
 }
 
 std::optional<CCellRect> CClearingSearch::CBlockQueue::Best(const CSameColourMasks& masks,
-                                                            const CColumnMasks& removed)
+                                                            const CBoard& board)
 {
     for (;;) {
-        while (m_next < m_count && IsRemoved(m_sorted[m_next], removed))
+        while (m_next < m_count && IsGone(m_sorted[m_next], board))
             ++m_next;
-        while (m_heapCount > 0 && IsRemoved(m_heap[0], removed)) {
+        while (m_heapCount > 0 && IsGone(m_heap[0], board)) {
             std::pop_heap(m_heap.begin(), m_heap.begin() + m_heapCount);
             --m_heapCount;
         }
@@ -82,14 +74,14 @@ std::optional<CCellRect> CClearingSearch::CBlockQueue::Best(const CSameColourMas
         std::uint32_t& key = fromList ? m_sorted[m_next] : m_heap[0];
         // A grown block that comes first beats every bound behind it, and every
         // equal area behind it comes later in the scan.
-        auto [x, y] = CornerOf(key);
-        if (const int width = WidthOf(key); width != 0)
-            return CCellRect{x, y, x + width, y + AreaOf(key) / width};
+        if (IsGrown(key))
+            return GrownRectOf(key);
         // Only the list holds blocks not yet grown.
+        auto [x, y] = CornerOf(key);
         int area = 0;
         CCellRect grown;
         GrowBeyond(masks, x, y, x + m_w, y + m_h, AgreeingRows(masks, x, x + m_w), area, grown);
-        const std::uint32_t grownKey = Key(area, x, y, grown.Width());
+        const std::uint32_t grownKey = Key(area, x, y, grown.Width(), grown.Height());
         if (area == AreaOf(key)) {
             key = grownKey;
         } else {
@@ -100,23 +92,30 @@ std::optional<CCellRect> CClearingSearch::CBlockQueue::Best(const CSameColourMas
     }
 }
 
-std::uint32_t CClearingSearch::CBlockQueue::Key(int area, int x, int y, int width)
+std::uint32_t CClearingSearch::CBlockQueue::Key(int area, int x, int y, int width, int height)
 {
-    const int turnedPosition = kMaxBlocks - 1 - (x * CBoard::kMaxSide + y);
-    return static_cast<std::uint32_t>(area) << (kWidthBits + kPositionBits) |
-           static_cast<std::uint32_t>(turnedPosition) << kWidthBits | static_cast<std::uint32_t>(width);
+    const std::uint32_t position = static_cast<std::uint32_t>(x) << kSideBits | static_cast<std::uint32_t>(y);
+    const std::uint32_t turned = ((1u << kPositionBits) - 1) - position;
+    return static_cast<std::uint32_t>(area) << kAreaShift | turned << 2 * kSideBits |
+           static_cast<std::uint32_t>(width) << kSideBits | static_cast<std::uint32_t>(height);
 }
 
 std::pair<int, int> CClearingSearch::CBlockQueue::CornerOf(std::uint32_t key)
 {
-    const int position = kMaxBlocks - 1 - static_cast<int>(key >> kWidthBits & ((1u << kPositionBits) - 1));
-    return {position / CBoard::kMaxSide, position % CBoard::kMaxSide};
+    const std::uint32_t position = ~key >> 2 * kSideBits;
+    return {static_cast<int>(position >> kSideBits & kSideMask), static_cast<int>(position & kSideMask)};
 }
 
-bool CClearingSearch::CBlockQueue::IsRemoved(std::uint32_t key, const CColumnMasks& removed)
+CCellRect CClearingSearch::CBlockQueue::GrownRectOf(std::uint32_t key)
 {
     auto [x, y] = CornerOf(key);
-    return (removed[x] >> y & 1u) != 0;
+    return {x, y, x + static_cast<int>(key >> kSideBits & kSideMask), y + static_cast<int>(key & kSideMask)};
+}
+
+bool CClearingSearch::CBlockQueue::IsGone(std::uint32_t key, const CBoard& board)
+{
+    auto [x, y] = CornerOf(key);
+    return board.IsEmptyAt(x, y);
 }
 
 } // namespace zantrel

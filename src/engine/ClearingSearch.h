@@ -6,7 +6,6 @@
 
 #include "Board.h"
 #include "CellRect.h"
-#include "Piece.h"
 #include "SameColourMasks.h"
 
 namespace zantrel {
@@ -16,16 +15,16 @@ namespace zantrel {
 // top left cell lies in it. Every other block grows to the same rectangle as
 // before, since growing reads only cells of the block's colour joined to it and
 // cells of other colours, which stay other; and emptying cells makes no new block.
-// So the blocks found before the first clear serve every round.
+// So the blocks found before the first clear serve every round, and a block has
+// gone once its top left cell is empty.
 class CClearingSearch {
   public:
-    // The board before the first clear and the target, w x h.
+    // The board before the first clear, and the target, w x h. Between calls of
+    // Next the board may change only by whole one-colour regions being emptied.
     CClearingSearch(const CBoard& board, int w, int h);
 
-    // What FindRectangle(w, h) finds on that board with every removed region emptied.
+    // What board.FindRectangle(w, h) finds now.
     std::optional<CCellRect> Next();
-    // A whole one-colour region of the board, as CollectRegion gives it.
-    void Remove(const CPiece& region);
 
   private:
     // The solid blocks of one orientation of the target, best first: by area, or by
@@ -37,23 +36,27 @@ class CClearingSearch {
         CBlockQueue() = default;
         CBlockQueue(const CSameColourMasks& masks, int w, int h);
 
-        // The rectangle SearchRectangle(w, h) finds on the board of the masks
-        // without the blocks whose top left cell is in removed.
-        std::optional<CCellRect> Best(const CSameColourMasks& masks, const CColumnMasks& removed);
+        // What board.SearchRectangle(w, h) finds now; the masks are those of the
+        // board before the first clear.
+        std::optional<CCellRect> Best(const CSameColourMasks& masks, const CBoard& board);
 
       private:
         static constexpr int kMaxBlocks = CBoard::kMaxSide * CBoard::kMaxSide;
-        // A key holds the area or bound, the scan position turned so that earlier
-        // blocks come first, and the grown width, 0 while the block is not grown.
-        static constexpr int kWidthBits = 5;
-        static constexpr int kPositionBits = 10;
-        static_assert(CBoard::kMaxSide < 1 << kWidthBits && kMaxBlocks <= 1 << kPositionBits);
+        // A key holds, from the top: the area or bound; the scan position, column
+        // then row, turned so that earlier blocks come first; the grown width and
+        // height, 0 while the block is not grown.
+        static constexpr int kSideBits = 5;
+        static constexpr int kPositionBits = 2 * kSideBits;
+        static constexpr int kAreaShift = kPositionBits + 2 * kSideBits;
+        static constexpr std::uint32_t kSideMask = (1u << kSideBits) - 1;
+        static_assert(CBoard::kMaxSide <= kSideMask && kMaxBlocks < 1 << (32 - kAreaShift));
 
-        static std::uint32_t Key(int area, int x, int y, int width);
-        static int AreaOf(std::uint32_t key) { return static_cast<int>(key >> (kWidthBits + kPositionBits)); }
-        static int WidthOf(std::uint32_t key) { return static_cast<int>(key & ((1u << kWidthBits) - 1)); }
+        static std::uint32_t Key(int area, int x, int y, int width, int height);
+        static int AreaOf(std::uint32_t key) { return static_cast<int>(key >> kAreaShift); }
+        static bool IsGrown(std::uint32_t key) { return (key >> kSideBits & kSideMask) != 0; }
         static std::pair<int, int> CornerOf(std::uint32_t key);
-        static bool IsRemoved(std::uint32_t key, const CColumnMasks& removed);
+        static CCellRect GrownRectOf(std::uint32_t key);
+        static bool IsGone(std::uint32_t key, const CBoard& board);
 
         int m_w = 0;
         int m_h = 0;
@@ -66,11 +69,10 @@ class CClearingSearch {
         std::array<std::uint32_t, kMaxBlocks> m_heap;
     };
 
+    const CBoard& m_board;
     CSameColourMasks m_masks;
     CBlockQueue m_asGiven;
     CBlockQueue m_turned; // empty for a square target, which is searched once
-    // Bit y of column x: (x, y) was in a removed region.
-    CColumnMasks m_removed{};
 };
 
 } // namespace zantrel

@@ -125,7 +125,6 @@ void CGame::DropPiece(int x, int y)
     while (std::optional<CCellRect> rect = search.Next()) {
         CPiece region = m_board.CollectRegion(rect->left, rect->top);
         m_board.SetCells(region, -1);
-        search.Remove(region);
         m_cleared.push_back(*rect);
         // A saved game may start near the largest score; the score stops there.
         const std::int64_t score = std::int64_t{m_score} + PointsForClear(*rect, region.GetCount());

@@ -31,7 +31,6 @@ CLoopRun RunWithClearingSearch(CBoard board, int w, int h)
         }
         CPiece region = board.CollectRegion(rect->left, rect->top);
         board.SetCells(region, -1);
-        search.Remove(region);
         run.rects.push_back(*rect);
         run.regionSizes.push_back(region.GetCount());
     }
@@ -139,9 +138,9 @@ TEST(ClearingSearch, NothingIsFoundWithoutAnyBlock)
     EXPECT_EQ(RunWithClearingSearch(BoardFromRows({"....", "...."}), 1, 1).rects.size(), 0u);
 }
 
-TEST(ClearingSearch, TheSameAnswerUntilARegionIsRemoved)
+TEST(ClearingSearch, TheSameAnswerUntilARegionIsEmptied)
 {
-    const CBoard board = BoardFromRows({
+    CBoard board = BoardFromRows({
         "1111.22.",
         "1111.22.",
         "1111....",
@@ -149,9 +148,9 @@ TEST(ClearingSearch, TheSameAnswerUntilARegionIsRemoved)
     CClearingSearch search(board, 2, 2);
     EXPECT_EQ(search.Next(), (CCellRect{0, 0, 4, 3}));
     EXPECT_EQ(search.Next(), (CCellRect{0, 0, 4, 3}));
-    search.Remove(board.CollectRegion(0, 0));
+    board.SetCells(board.CollectRegion(0, 0), -1);
     EXPECT_EQ(search.Next(), (CCellRect{5, 0, 7, 2}));
-    search.Remove(board.CollectRegion(5, 0));
+    board.SetCells(board.CollectRegion(5, 0), -1);
     EXPECT_EQ(search.Next(), std::nullopt);
 }
 

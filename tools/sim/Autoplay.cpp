@@ -55,7 +55,6 @@ int ClearedCells(CBoard board, const CPiece& piece, const CLevel& level)
     while (auto rect = search.Next()) {
         CPiece region = board.CollectRegion(rect->left, rect->top);
         board.SetCells(region, -1);
-        search.Remove(region);
         cleared += region.GetCount();
     }
     return cleared;

@@ -72,21 +72,6 @@ CLevel MakeLevel(int shapeSet, int twoColourPercent, int evilPercent, int colour
     return level;
 }
 
-std::vector<std::uint8_t> SavedGameBytesOf(const CSavedGameContent& content)
-{
-    CArchive archive;
-    archive.WriteInt32(215538);
-    CLevel level = content.level;
-    level.Serialize(archive);
-    CBoard board = content.board;
-    board.Serialize(archive);
-    archive.WriteInt32(static_cast<std::int32_t>(content.queue.size()));
-    for (CPiece piece : content.queue)
-        piece.Serialize(archive);
-    archive.WriteInt32(content.score);
-    return archive.Buffer();
-}
-
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;
@@ -166,9 +151,9 @@ CGameHarness::CGameHarness(std::uint32_t seed) : game(random)
     view.m_calls.clear();
 }
 
-void CGameHarness::Load(const CSavedGameContent& content)
+void CGameHarness::Load(const CCraftedGame& content)
 {
-    if (!LoadSavedGameBytes(game, SavedGameBytesOf(content)))
+    if (!LoadSavedGameBytes(game, SavedGameBytes(content)))
         throw std::invalid_argument("crafted saved game does not load");
     game.NewGame(false);
     view.m_calls.clear();

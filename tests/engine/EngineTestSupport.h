@@ -11,6 +11,7 @@
 #include "engine/Piece.h"
 #include "engine/Random.h"
 #include "sim/SimFakes.h"
+#include "support/CraftedGame.h"
 
 namespace zantrel::testing {
 
@@ -29,16 +30,9 @@ std::vector<std::pair<int, int>> RelativeCells(const CPiece& piece);
 CLevel MakeLevel(int shapeSet, int twoColourPercent, int evilPercent, int colourCount, int boardSize,
                  int rectWidth, int rectHeight, bool extraEvil = false);
 
-// What a crafted saved game puts into a game.
-struct CSavedGameContent {
-    CLevel level;
-    CBoard board;
-    std::vector<CPiece> queue;
-    std::int32_t score = 0;
-};
-
-// The bytes of "gsd.sav" holding that content, tag included.
-std::vector<std::uint8_t> SavedGameBytesOf(const CSavedGameContent& content);
+// Saved games made up by a test (support/CraftedGame.h).
+using test::CCraftedGame;
+using test::SavedGameBytes;
 
 // Little-endian access to byte images.
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset);
@@ -95,7 +89,7 @@ class CGameHarness {
     explicit CGameHarness(std::uint32_t seed = 1);
 
     // Puts the content into the game as a saved game read at start-up would.
-    void Load(const CSavedGameContent& content);
+    void Load(const CCraftedGame& content);
 
     void Take() { ClickSlot(0); }
     void ClickSlot(int slot);

@@ -41,14 +41,14 @@ TEST_F(Moves, TakingMovesTheHeadIntoTheHandAndTopsTheQueueUp)
 
 TEST_F(Moves, AClickOffSlotZeroWithoutAPieceDoesNothing)
 {
-    const std::vector<std::uint8_t> before = SavedGameBytesOf(
+    const std::vector<std::uint8_t> before = SavedGameBytes(
         {harness.game.m_level, harness.game.GetBoard(), harness.Queue(), harness.game.GetScore()});
     for (int slot : {1, 2, 3})
         harness.ClickSlot(slot);
     harness.ClickOutsideBoard();
     harness.DropAt(2, 2); // a board cell is not a queue slot
     EXPECT_EQ(harness.game.GetMode(), 0);
-    EXPECT_EQ(SavedGameBytesOf(
+    EXPECT_EQ(SavedGameBytes(
                   {harness.game.m_level, harness.game.GetBoard(), harness.Queue(), harness.game.GetScore()}),
               before);
     EXPECT_TRUE(harness.sounds.m_played.empty());

@@ -90,7 +90,7 @@ void PlayIntoTheMiddle(CGameHarness& harness)
 }
 
 // The crafted game whose bytes the bad-value cases change.
-CSavedGameContent SmallGame()
+CCraftedGame SmallGame()
 {
     CBoard board = BoardFromRows(
         {"1.......", "........", "........", "...4....", "........", "........", "........", ".......2"});
@@ -142,7 +142,7 @@ TEST(SavedGameLayout, AFreshGameHasAnEmptyBoardImageTenPiecesAndNoScore)
 TEST(SavedGameLayout, BoardCellsSitInStorageOrder)
 {
     CGameHarness harness;
-    CSavedGameContent content = SmallGame();
+    CCraftedGame content = SmallGame();
     content.board.CellAt(0, 0).Set(7);
     content.board.CellAt(7, 7).Set(3);
     harness.Load(content);
@@ -215,7 +215,7 @@ TEST(SavedGame, FilesOfAnIndependentWriterReadAndWriteBackIdentically)
 
 TEST(SavedGame, TagWordsAreNotInterpreted)
 {
-    std::vector<std::uint8_t> bytes = SavedGameBytesOf(SmallGame());
+    std::vector<std::uint8_t> bytes = SavedGameBytes(SmallGame());
     const std::vector<std::uint8_t> original = bytes;
     PutInt32(bytes, kLevelAt, 0x11111111);
     PutInt32(bytes, kBoardAt, 0);
@@ -233,7 +233,7 @@ TEST(SavedGame, TagWordsAreNotInterpreted)
 
 TEST(SavedGame, AWrongFileTagIsNoSavedGame)
 {
-    std::vector<std::uint8_t> bytes = SavedGameBytesOf(SmallGame());
+    std::vector<std::uint8_t> bytes = SavedGameBytes(SmallGame());
     PutInt32(bytes, 0, 215539);
     CGameHarness harness;
     PlayIntoTheMiddle(harness);
@@ -271,7 +271,7 @@ class SavedGameBadValue : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(SavedGameBadValue, FailsTheReadAndChangesNothing)
 {
-    std::vector<std::uint8_t> bytes = SavedGameBytesOf(SmallGame());
+    std::vector<std::uint8_t> bytes = SavedGameBytes(SmallGame());
     {
         CRandom random;
         CGame check(random);
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SavedGame, AHugePieceCellCountFailsBeforeReadingOn)
 {
-    std::vector<std::uint8_t> bytes = SavedGameBytesOf(SmallGame());
+    std::vector<std::uint8_t> bytes = SavedGameBytes(SmallGame());
     // The long form: 0xFFFF, then a 32-bit count.
     PutUInt16(bytes, kFirstPieceAt + 8, 0xFFFF);
     bytes.insert(bytes.begin() + kFirstPieceAt + 10, {0xFF, 0xFF, 0xFF, 0xFF});
@@ -338,18 +338,18 @@ TEST(SavedGame, AHugePieceCellCountFailsBeforeReadingOn)
 TEST(SavedGame, APieceWithoutCellsFailsTheRead)
 {
     // Taken from the queue it would leave a piece "held" that is not there.
-    CSavedGameContent content = SmallGame();
+    CCraftedGame content = SmallGame();
     content.queue.insert(content.queue.begin() + 1, CPiece());
     CGameHarness harness;
     PlayIntoTheMiddle(harness);
     const GameState before = StateOf(harness.game);
-    EXPECT_FALSE(LoadSavedGameBytes(harness.game, SavedGameBytesOf(content)));
+    EXPECT_FALSE(LoadSavedGameBytes(harness.game, SavedGameBytes(content)));
     EXPECT_EQ(StateOf(harness.game), before);
 }
 
 TEST(SavedGame, ValuesAtTheEndsOfTheirRangesRead)
 {
-    CSavedGameContent content = SmallGame();
+    CCraftedGame content = SmallGame();
     content.board.Reset(24, 1);
     content.board.CellAt(23, 0).Set(9);
     content.board.CellAt(0, 0).Set(0);
@@ -357,7 +357,7 @@ TEST(SavedGame, ValuesAtTheEndsOfTheirRangesRead)
     content.score = INT_MIN;
     CRandom random;
     CGame game(random);
-    const std::vector<std::uint8_t> bytes = SavedGameBytesOf(content);
+    const std::vector<std::uint8_t> bytes = SavedGameBytes(content);
     ASSERT_TRUE(LoadSavedGameBytes(game, bytes));
     EXPECT_EQ(game.GetBoard(), content.board);
     EXPECT_EQ(game.GetScore(), INT_MIN);

@@ -302,7 +302,7 @@ TEST(NewGame, WithoutResetKeepsTheSavedGameAndOnlyBringsTheDisplaysUpToDate)
     const CBoard board = BoardFromRows(kAlmostBlock);
     const std::vector<CPiece> queue{MakePiece({{0, 0, 1}}), MakePiece({{0, 0, 2}, {1, 0, 3}})};
     const std::vector<std::uint8_t> saved =
-        SavedGameBytesOf({MakeLevel(0, 50, 0, 5, 8, 4, 3), board, queue, 321});
+        SavedGameBytes({MakeLevel(0, 50, 0, 5, 8, 4, 3), board, queue, 321});
     ASSERT_TRUE(LoadSavedGameBytes(harness.game, saved));
     const std::uint32_t state = harness.random.State();
     harness.game.NewGame(false);

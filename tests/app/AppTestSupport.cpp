@@ -193,4 +193,12 @@ void ChooseLevel(CMainWindow& window, int item)
     emit selector.activated(item);
 }
 
+std::set<std::string> Entries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 } // namespace zantrel::test

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/MainWindow.h"
+#include "app/files/FileNames.h"
 #include "engine/Board.h"
 #include "engine/Level.h"
 #include "engine/Piece.h"
@@ -78,5 +80,12 @@ QPushButton* FindButton(CMainWindow& window, const QString& text);
 std::vector<std::string> SelectorItems(CMainWindow& window);
 // Picks an item in the level selector as the player does.
 void ChooseLevel(CMainWindow& window, int item);
+
+// The names of the entries of a folder.
+std::set<std::string> Entries(const std::filesystem::path& folder);
+
+// The four files the game keeps in its folder.
+inline const std::set<std::string> kFourFiles = {kMusicPrefsFileName, kPrefsFileName, kLevelFileName,
+                                                 kGameFileName};
 
 } // namespace zantrel::test

@@ -23,6 +23,8 @@ namespace zantrel {
 namespace {
 
 using test::CMainWindowTest;
+using test::Entries;
+using test::kFourFiles;
 using test::MakeLevel;
 using CBytes = std::vector<std::uint8_t>;
 using CNames = std::vector<std::string>;
@@ -36,16 +38,6 @@ CBoardView::CColourTable OwnColours()
         colours[static_cast<std::size_t>(i)] = Rgb(200 - i, 10 * i, 30 + i);
     return colours;
 }
-
-std::set<std::string> Entries(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-const std::set<std::string> kFourFiles = {kMusicPrefsFileName, kPrefsFileName, kLevelFileName, kGameFileName};
 
 // Takes a piece and drops it: the game answers the clicks.
 void ExpectPlays(CMainWindow& window)

@@ -22,6 +22,8 @@ namespace zantrel {
 namespace {
 
 using test::CMainWindowTest;
+using test::Entries;
+using test::kFourFiles;
 using test::MakeLevel;
 using test::RecordBytes;
 
@@ -55,16 +57,6 @@ CHighScoreTable WonScores()
     table.scores = {900, 700, 500, 300, 100};
     return table;
 }
-
-std::set<std::string> Entries(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-const std::set<std::string> kFourFiles = {kMusicPrefsFileName, kPrefsFileName, kLevelFileName, kGameFileName};
 
 class MainWindowFiles : public CMainWindowTest {
   protected:

@@ -17,7 +17,7 @@ namespace {
 using test::CBytes;
 
 // One 300-byte record as the byte table lays it out.
-struct CRecordSpec {
+struct CRecordFields {
     std::int64_t tag = 0x0043593C;
     std::array<std::int64_t, 7> rules{1, 30, 5, 6, 20, 5, 2}; // shape set to target height
     std::uint8_t extraEvil = 1;
@@ -28,83 +28,83 @@ struct CRecordSpec {
     std::string name = "Evening Tide";
 };
 
-CBytes& AppendRecord(CBytes& bytes, const CRecordSpec& spec)
+CBytes& AppendRecord(CBytes& bytes, const CRecordFields& fields)
 {
-    bytes.Int32(spec.tag);
-    for (std::int64_t rule : spec.rules)
+    bytes.Int32(fields.tag);
+    for (std::int64_t rule : fields.rules)
         bytes.Int32(rule);
-    bytes.Byte(spec.extraEvil).Byte(spec.builtIn).Zeros(2);
-    for (std::int64_t score : spec.scores)
+    bytes.Byte(fields.extraEvil).Byte(fields.builtIn).Zeros(2);
+    for (std::int64_t score : fields.scores)
         bytes.Int32(score);
-    bytes.Int32(spec.reserved);
-    for (const std::string& name : spec.names)
+    bytes.Int32(fields.reserved);
+    for (const std::string& name : fields.names)
         bytes.Field(name, 40);
-    return bytes.Field(spec.name, 40);
+    return bytes.Field(fields.name, 40);
 }
 
-CRecordSpec SecondSpec()
+CRecordFields SecondSpec()
 {
-    CRecordSpec spec;
-    spec.rules = {2, 100, 20, 10, 24, 24, 1};
-    spec.extraEvil = 0;
-    spec.builtIn = 1;
-    spec.scores = {0, 0, 0, 0, 0};
-    spec.reserved = -7;
-    spec.names = {"Nobody", "Nobody", "Nobody", "Nobody", "Nobody"};
-    spec.name = "Small Hours";
-    return spec;
+    CRecordFields fields;
+    fields.rules = {2, 100, 20, 10, 24, 24, 1};
+    fields.extraEvil = 0;
+    fields.builtIn = 1;
+    fields.scores = {0, 0, 0, 0, 0};
+    fields.reserved = -7;
+    fields.names = {"Nobody", "Nobody", "Nobody", "Nobody", "Nobody"};
+    fields.name = "Small Hours";
+    return fields;
 }
 
-std::vector<std::uint8_t> LevelFile(const std::vector<CRecordSpec>& records, std::int64_t version = 1,
+std::vector<std::uint8_t> LevelFile(const std::vector<CRecordFields>& records, std::int64_t version = 1,
                                     std::optional<std::int64_t> count = std::nullopt)
 {
     CBytes bytes;
     bytes.Int32(version).Int32(count.value_or(static_cast<std::int64_t>(records.size())));
-    for (const CRecordSpec& record : records)
+    for (const CRecordFields& record : records)
         AppendRecord(bytes, record);
     return bytes.Get();
 }
 
-void ExpectLevelIs(const CLevel& level, const CRecordSpec& spec)
+void ExpectLevelIs(const CLevel& level, const CRecordFields& fields)
 {
-    EXPECT_EQ(level.m_shapeSet, spec.rules[0]);
-    EXPECT_EQ(level.m_twoColourPercent, spec.rules[1]);
-    EXPECT_EQ(level.m_evilPercent, spec.rules[2]);
-    EXPECT_EQ(level.m_colourCount, spec.rules[3]);
-    EXPECT_EQ(level.m_boardSize, spec.rules[4]);
-    EXPECT_EQ(level.m_rectWidth, spec.rules[5]);
-    EXPECT_EQ(level.m_rectHeight, spec.rules[6]);
-    EXPECT_EQ(level.m_extraEvil, spec.extraEvil != 0);
-    EXPECT_EQ(level.m_builtIn, spec.builtIn != 0);
+    EXPECT_EQ(level.m_shapeSet, fields.rules[0]);
+    EXPECT_EQ(level.m_twoColourPercent, fields.rules[1]);
+    EXPECT_EQ(level.m_evilPercent, fields.rules[2]);
+    EXPECT_EQ(level.m_colourCount, fields.rules[3]);
+    EXPECT_EQ(level.m_boardSize, fields.rules[4]);
+    EXPECT_EQ(level.m_rectWidth, fields.rules[5]);
+    EXPECT_EQ(level.m_rectHeight, fields.rules[6]);
+    EXPECT_EQ(level.m_extraEvil, fields.extraEvil != 0);
+    EXPECT_EQ(level.m_builtIn, fields.builtIn != 0);
     CHighScoreTable table = level.GetHighScores();
     for (int i = 0; i < kHighScoreCount; ++i) {
-        EXPECT_EQ(table.scores[i], spec.scores[i]) << "entry " << i;
-        EXPECT_EQ(table.names[i], spec.names[i]) << "entry " << i;
+        EXPECT_EQ(table.scores[i], fields.scores[i]) << "entry " << i;
+        EXPECT_EQ(table.names[i], fields.names[i]) << "entry " << i;
     }
-    EXPECT_EQ(level.m_reserved, spec.reserved);
-    EXPECT_EQ(level.GetName(), spec.name);
+    EXPECT_EQ(level.m_reserved, fields.reserved);
+    EXPECT_EQ(level.GetName(), fields.name);
 }
 
-CLevel LevelFromSpec(const CRecordSpec& spec)
+CLevel LevelFromSpec(const CRecordFields& fields)
 {
     CLevel level;
-    level.m_shapeSet = static_cast<std::int32_t>(spec.rules[0]);
-    level.m_twoColourPercent = static_cast<std::int32_t>(spec.rules[1]);
-    level.m_evilPercent = static_cast<std::int32_t>(spec.rules[2]);
-    level.m_colourCount = static_cast<std::int32_t>(spec.rules[3]);
-    level.m_boardSize = static_cast<std::int32_t>(spec.rules[4]);
-    level.m_rectWidth = static_cast<std::int32_t>(spec.rules[5]);
-    level.m_rectHeight = static_cast<std::int32_t>(spec.rules[6]);
-    level.m_extraEvil = spec.extraEvil != 0;
-    level.m_builtIn = spec.builtIn != 0;
+    level.m_shapeSet = static_cast<std::int32_t>(fields.rules[0]);
+    level.m_twoColourPercent = static_cast<std::int32_t>(fields.rules[1]);
+    level.m_evilPercent = static_cast<std::int32_t>(fields.rules[2]);
+    level.m_colourCount = static_cast<std::int32_t>(fields.rules[3]);
+    level.m_boardSize = static_cast<std::int32_t>(fields.rules[4]);
+    level.m_rectWidth = static_cast<std::int32_t>(fields.rules[5]);
+    level.m_rectHeight = static_cast<std::int32_t>(fields.rules[6]);
+    level.m_extraEvil = fields.extraEvil != 0;
+    level.m_builtIn = fields.builtIn != 0;
     CHighScoreTable table;
     for (int i = 0; i < kHighScoreCount; ++i) {
-        table.scores[i] = static_cast<std::int32_t>(spec.scores[i]);
-        table.names[i] = spec.names[i];
+        table.scores[i] = static_cast<std::int32_t>(fields.scores[i]);
+        table.names[i] = fields.names[i];
     }
     level.SetHighScores(table);
-    level.m_reserved = static_cast<std::int32_t>(spec.reserved);
-    level.SetName(spec.name);
+    level.m_reserved = static_cast<std::int32_t>(fields.reserved);
+    level.SetName(fields.name);
     return level;
 }
 
@@ -133,20 +133,20 @@ std::vector<std::uint8_t> Store(CLevelList& levels)
 TEST(LevelFile, ReadsTheLayoutInFileOrderReplacingTheList)
 {
     CLevelList levels = ListWith("Left over");
-    ASSERT_TRUE(Load(LevelFile({CRecordSpec{}, SecondSpec()}), levels));
+    ASSERT_TRUE(Load(LevelFile({CRecordFields{}, SecondSpec()}), levels));
     ASSERT_EQ(levels.GetCount(), 2);
-    ExpectLevelIs(levels.GetAt(0), CRecordSpec{});
+    ExpectLevelIs(levels.GetAt(0), CRecordFields{});
     ExpectLevelIs(levels.GetAt(1), SecondSpec());
 }
 
 TEST(LevelFile, WritesTheLayout)
 {
     CLevelList levels;
-    levels.Append(LevelFromSpec(CRecordSpec{}));
+    levels.Append(LevelFromSpec(CRecordFields{}));
     levels.Append(LevelFromSpec(SecondSpec()));
     std::vector<std::uint8_t> written = Store(levels);
     EXPECT_EQ(written.size(), 8u + 2 * 300);
-    EXPECT_EQ(written, LevelFile({CRecordSpec{}, SecondSpec()}));
+    EXPECT_EQ(written, LevelFile({CRecordFields{}, SecondSpec()}));
 }
 
 TEST(LevelFile, EmptyFileAndEmptyList)
@@ -159,19 +159,19 @@ TEST(LevelFile, EmptyFileAndEmptyList)
 
 TEST(LevelFile, VersionAndTagWordsAreNotExamined)
 {
-    CRecordSpec odd;
+    CRecordFields odd;
     odd.tag = 0x12345678;
     CLevelList levels;
     ASSERT_TRUE(Load(LevelFile({odd, SecondSpec()}, 7), levels));
     ASSERT_EQ(levels.GetCount(), 2);
-    ExpectLevelIs(levels.GetAt(0), CRecordSpec{});
+    ExpectLevelIs(levels.GetAt(0), CRecordFields{});
     // Written back with the usual version and tag.
-    EXPECT_EQ(Store(levels), LevelFile({CRecordSpec{}, SecondSpec()}));
+    EXPECT_EQ(Store(levels), LevelFile({CRecordFields{}, SecondSpec()}));
 }
 
 TEST(LevelFile, EveryTruncationKeepsTheWholeRecordsBeforeIt)
 {
-    const std::vector<std::uint8_t> file = LevelFile({CRecordSpec{}, SecondSpec()});
+    const std::vector<std::uint8_t> file = LevelFile({CRecordFields{}, SecondSpec()});
     for (std::size_t length = 0; length < file.size(); ++length) {
         SCOPED_TRACE("length " + std::to_string(length));
         CLevelList levels = ListWith("Left over");
@@ -179,7 +179,7 @@ TEST(LevelFile, EveryTruncationKeepsTheWholeRecordsBeforeIt)
         int whole = length < 8 ? 0 : static_cast<int>((length - 8) / 300);
         ASSERT_EQ(levels.GetCount(), whole);
         if (whole == 1)
-            ExpectLevelIs(levels.GetAt(0), CRecordSpec{});
+            ExpectLevelIs(levels.GetAt(0), CRecordFields{});
     }
 }
 
@@ -187,7 +187,7 @@ TEST(LevelFile, CountBeyondTheRecordsReadsThoseThere)
 {
     for (std::int64_t count : {3LL, 1000LL, static_cast<long long>(INT_MAX)}) {
         CLevelList levels;
-        EXPECT_FALSE(Load(LevelFile({CRecordSpec{}, SecondSpec()}, 1, count), levels)) << count;
+        EXPECT_FALSE(Load(LevelFile({CRecordFields{}, SecondSpec()}, 1, count), levels)) << count;
         EXPECT_EQ(levels.GetCount(), 2) << count;
     }
 }
@@ -195,19 +195,19 @@ TEST(LevelFile, CountBeyondTheRecordsReadsThoseThere)
 TEST(LevelFile, CountBelowTheRecordsReadsOnlyThatMany)
 {
     CLevelList levels;
-    EXPECT_TRUE(Load(LevelFile({CRecordSpec{}, SecondSpec()}, 1, 1), levels));
+    EXPECT_TRUE(Load(LevelFile({CRecordFields{}, SecondSpec()}, 1, 1), levels));
     EXPECT_EQ(levels.GetCount(), 1);
 }
 
 TEST(LevelFile, NegativeCountGivesAnEmptyList)
 {
     CLevelList levels = ListWith("Left over");
-    EXPECT_FALSE(Load(LevelFile({CRecordSpec{}}, 1, -5), levels));
+    EXPECT_FALSE(Load(LevelFile({CRecordFields{}}, 1, -5), levels));
     EXPECT_EQ(levels.GetCount(), 0);
 }
 
 struct CBadRule {
-    int rule; // index into CRecordSpec::rules
+    int rule; // index into CRecordFields::rules
     std::int64_t value;
 };
 
@@ -222,12 +222,12 @@ class LevelFileBadRules : public ::testing::TestWithParam<CBadRule> {};
 // reading stops there.
 TEST_P(LevelFileBadRules, RecordOutsideTheRangesEndsTheList)
 {
-    CRecordSpec bad = SecondSpec();
+    CRecordFields bad = SecondSpec();
     bad.rules[GetParam().rule] = GetParam().value;
     CLevelList levels;
-    EXPECT_FALSE(Load(LevelFile({CRecordSpec{}, bad, SecondSpec()}), levels));
+    EXPECT_FALSE(Load(LevelFile({CRecordFields{}, bad, SecondSpec()}), levels));
     ASSERT_EQ(levels.GetCount(), 1);
-    ExpectLevelIs(levels.GetAt(0), CRecordSpec{});
+    ExpectLevelIs(levels.GetAt(0), CRecordFields{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelFileBadRules,
@@ -243,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelFileBadRules,
 
 TEST(LevelFile, RulesAtTheEndsOfTheirRangesAreRead)
 {
-    CRecordSpec low;
+    CRecordFields low;
     low.rules = {0, 0, 0, 1, 8, 1, 1};
-    CRecordSpec high;
+    CRecordFields high;
     high.rules = {2, 100, 20, 10, 24, 24, 24};
     CLevelList levels;
     ASSERT_TRUE(Load(LevelFile({low, high}), levels));
@@ -256,9 +256,9 @@ TEST(LevelFile, RulesAtTheEndsOfTheirRangesAreRead)
 
 TEST(LevelFile, NamesAreCutToTheirFieldAndWrittenBackClean)
 {
-    CRecordSpec spec;
-    spec.name = std::string(39, 'n');
-    std::vector<std::uint8_t> file = LevelFile({spec});
+    CRecordFields fields;
+    fields.name = std::string(39, 'n');
+    std::vector<std::uint8_t> file = LevelFile({fields});
     // A name field without its terminating zero, and bytes behind a score name's zero.
     file[8 + 260 + 39] = 'z';
     file[8 + 60 + 10] = 'q';
@@ -268,7 +268,7 @@ TEST(LevelFile, NamesAreCutToTheirFieldAndWrittenBackClean)
     EXPECT_EQ(levels.GetAt(0).GetName(), std::string(39, 'n'));
     EXPECT_EQ(levels.GetAt(0).GetHighScores().names[0], "Ann");
     EXPECT_TRUE(levels.GetAt(0).m_extraEvil);
-    EXPECT_EQ(Store(levels), LevelFile({spec}));
+    EXPECT_EQ(Store(levels), LevelFile({fields}));
 }
 
 } // namespace

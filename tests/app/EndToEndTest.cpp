@@ -18,7 +18,6 @@
 namespace zantrel {
 namespace {
 
-constexpr int kDisplayBase = 170;
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kStripHeight = 30;
@@ -60,15 +59,19 @@ class EndToEndTest : public ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_display = QStringLiteral(":%1").arg(kDisplayBase + QCoreApplication::applicationPid() % 50);
-        m_xvfb.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // Xvfb picks a free display itself and writes its number on standard output.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         ASSERT_TRUE(m_xvfb.waitForStarted(10000)) << "Xvfb did not start";
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
-        for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
-            QThread::msleep(100);
-        ASSERT_TRUE(QFile::exists(socket)) << "Xvfb did not open " << socket.toStdString();
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+            m_xvfb.waitForReadyRead(100);
+            number += m_xvfb.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display number";
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
         const QString home = m_folder.filePath(QStringLiteral("home"));
         QDir().mkpath(home + QStringLiteral("/.config/Corvana Zantrel"));

@@ -19,7 +19,6 @@ class CExhaustiveSearch {
   public:
     CExhaustiveSearch(const CBoard& board, int w, int h) : m_board(board), m_w(w), m_h(h) {}
     std::optional<CCellRect> Next() const { return testing::ReferenceFindRectangle(m_board, m_w, m_h); }
-    void Remove(const CPiece&) const {}
 
   private:
     const CBoard& m_board;

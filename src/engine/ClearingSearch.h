@@ -75,4 +75,16 @@ class CClearingSearch {
     CBlockQueue m_turned; // empty for a square target, which is searched once
 };
 
+// A drop's clearing loop: while a rectangle of the target is found, the region of
+// its colour around it is emptied. onClear(rect, regionCells) hears of each clear.
+template <typename OnClear> void ClearRegions(CBoard& board, int w, int h, OnClear onClear)
+{
+    CClearingSearch search(board, w, h);
+    while (std::optional<CCellRect> rect = search.Next()) {
+        const CPiece region = board.CollectRegion(rect->left, rect->top);
+        board.SetCells(region, -1);
+        onClear(*rect, region.GetCount());
+    }
+}
+
 } // namespace zantrel

@@ -121,17 +121,15 @@ void CGame::DropPiece(int x, int y)
 
     m_preClearBoard = m_board;
     m_cleared.clear();
-    CClearingSearch search(m_board, m_level.m_rectWidth, m_level.m_rectHeight);
-    while (std::optional<CCellRect> rect = search.Next()) {
-        CPiece region = m_board.CollectRegion(rect->left, rect->top);
-        m_board.SetCells(region, -1);
-        m_cleared.push_back(*rect);
-        // A saved game may start near the largest score; the score stops there.
-        const std::int64_t score = std::int64_t{m_score} + PointsForClear(*rect, region.GetCount());
-        m_score = static_cast<std::int32_t>(std::min<std::int64_t>(score, INT32_MAX));
-        if (m_scoreDisplay)
-            m_scoreDisplay->SetTarget(m_score);
-    }
+    ClearRegions(m_board, m_level.m_rectWidth, m_level.m_rectHeight,
+                 [this](const CCellRect& rect, int regionCells) {
+                     m_cleared.push_back(rect);
+                     // A saved game may start near the largest score; the score stops there.
+                     const std::int64_t score = std::int64_t{m_score} + PointsForClear(rect, regionCells);
+                     m_score = static_cast<std::int32_t>(std::min<std::int64_t>(score, INT32_MAX));
+                     if (m_scoreDisplay)
+                         m_scoreDisplay->SetTarget(m_score);
+                 });
     if (!m_cleared.empty()) {
         PlaySound(kSoundClear);
         m_view->StartFade(m_fadingSectors);

@@ -20,7 +20,7 @@ class CArchive;
 // clicks make of it. It never draws; it talks to the windows around it only
 // through the interfaces of GameInterfaces.h.
 class CGame {
-public:
+  public:
     static constexpr int kQueueLength = 10;
     static constexpr int kQueueSlots = 4;
 
@@ -61,7 +61,6 @@ public:
     int GetScore() const { return m_score; }
     int GetMode() const { return m_mode; }
     bool IsUndoAvailable() const { return m_undoAvailable; }
-    const CShapeCatalogue& GetCatalogue() const { return *m_catalogue; }
 
     // The six option flags as bits 0 to 5.
     int GetPrefFlags() const;
@@ -79,14 +78,13 @@ public:
     bool m_rulesInCaption = true;
     bool m_startMaximised = true;
 
-private:
+  private:
     void TakePiece(int x, int y);
     void DropPiece(int x, int y);
     void RunGameOver();
     int PointsForClear(const CCellRect& rect, int regionCells) const;
     void PlaySound(int soundId, bool noStop = false);
     void EnableUndo(bool on);
-    void StoreHighScores(const CHighScoreTable& table);
 
     CRandom& m_random;
     std::int32_t m_mode = 0;

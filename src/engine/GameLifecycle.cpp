@@ -95,7 +95,7 @@ bool CGame::EnterHighScore()
     PlaySound(kSoundHighScore);
     if (m_highScoreDialog)
         table = m_highScoreDialog->Run(table, entry);
-    StoreHighScores(table);
+    m_level.SetHighScores(table);
     return true;
 }
 
@@ -104,10 +104,8 @@ void CGame::ShowHighScores()
     CHighScoreTable table = m_level.GetHighScores();
     if (m_highScoreDialog)
         table = m_highScoreDialog->Run(table, -1);
-    StoreHighScores(table);
+    m_level.SetHighScores(table);
 }
-
-void CGame::StoreHighScores(const CHighScoreTable& table) { m_level.SetHighScores(table); }
 
 void CGame::SetScoreAnimation(bool on)
 {

@@ -13,7 +13,4 @@ enum SoundId : int {
     kSoundClear = 191,
 };
 
-inline constexpr int kAllSoundIds[] = {kSoundHighScore, kSoundTake,   kSoundDrop, kSoundNoHighScore,
-                                       kSoundUndo,      kSoundRotate, kSoundClear};
-
 } // namespace zantrel

@@ -51,12 +51,8 @@ int ClearedCells(CBoard board, const CPiece& piece, const CLevel& level)
     if (!board.Place(piece))
         return -1;
     int cleared = 0;
-    CClearingSearch search(board, level.m_rectWidth, level.m_rectHeight);
-    while (auto rect = search.Next()) {
-        CPiece region = board.CollectRegion(rect->left, rect->top);
-        board.SetCells(region, -1);
-        cleared += region.GetCount();
-    }
+    ClearRegions(board, level.m_rectWidth, level.m_rectHeight,
+                 [&cleared](const CCellRect&, int regionCells) { cleared += regionCells; });
     return cleared;
 }
 

@@ -10,7 +10,7 @@ namespace zantrel::sim {
 // A board view without pixels: board cell (x, y) sits at point (10x + 5, 10y + 5)
 // of a grid as large as SetBoardSize makes it; queue slot k at (10k + 5, kSlotRowY).
 class CFakeBoardView : public IBoardView {
-public:
+  public:
     static constexpr int kCellPixels = 10;
     static constexpr int kSlotRowY = -1000;
     static constexpr int kNowhereX = -7;
@@ -22,7 +22,7 @@ public:
 
     std::pair<int, int> CellFromPoint(int x, int y) const override;
     int QueueSlotFromPoint(int x, int y) const override;
-    void SetPointer(int x, int y) override { m_pointer = {x, y}; }
+    void SetPointer(int, int) override {}
     void RedrawHeldPiece() override {}
     void RedrawBoard() override {}
     void StartFade(bool) override {}
@@ -30,18 +30,14 @@ public:
     void SetBoardSize(int width, int height, int slots) override;
     void RedrawAll() override {}
 
-    int GridWidth() const { return m_width; }
-    int GridHeight() const { return m_height; }
-
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     int m_slots = 0;
-    std::pair<int, int> m_pointer{0, 0};
 };
 
 class CFakeScoreDisplay : public IScoreDisplay {
-public:
+  public:
     void SetTarget(int score) override { m_target = score; }
     void ShowNow(int score) override { m_target = m_shown = score; }
     void SkipToTarget() override { m_shown = m_target; }
@@ -53,31 +49,31 @@ public:
 };
 
 class CFakeUndoControl : public IUndoControl {
-public:
+  public:
     void EnableUndo(bool on) override { m_enabled = on; }
     bool m_enabled = false;
 };
 
 // Types the next name given to it into the new row, then Enter twice.
 class CFakeHighScoreDialog : public IHighScoreDialog {
-public:
+  public:
     CHighScoreTable Run(const CHighScoreTable& table, int newEntry) override;
     void SetNextName(std::string name) { m_nextName = std::move(name); }
     int m_shownCount = 0;
 
-private:
+  private:
     std::string m_nextName;
 };
 
 class CFakeGameOverDialog : public IGameOverDialog {
-public:
+  public:
     void Run() override { ++m_shownCount; }
     int m_shownCount = 0;
 };
 
 // Records every sound the game starts.
 class CSoundRecorder : public ISoundPlayer {
-public:
+  public:
     struct Played {
         int id;
         bool noStop;

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
 qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation2
-xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
+xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do
@@ -23,6 +23,10 @@ else
 fi
 
 echo "Installing:$missing"
-$SUDO apt-get update
+# Another package manager (an unattended upgrade, a second install) may hold
+# the dpkg lock for a while on a fresh machine: wait for it instead of failing.
+APT_WAIT="-o DPkg::Lock::Timeout=600"
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+$SUDO apt-get $APT_WAIT update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get $APT_WAIT install -y --no-install-recommends $missing

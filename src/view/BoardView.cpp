@@ -41,7 +41,6 @@ CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQ
     // A right click turns the piece; it must not open a menu of the parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
     LoadBackgroundPatterns();
-    m_animationTimer.start(kAnimationPeriodMs, this);
 }
 
 void CBoardView::ApplyColours()
@@ -108,6 +107,7 @@ void CBoardView::SetBoardSize(int width, int height, int slotCount)
 
     m_fade = -1.0;
     m_slideFrame = -1;
+    ArmAnimationTimerWhileAnimating();
     DrawBackgroundAndFrames(border, margin);
     update();
 }
@@ -136,6 +136,14 @@ int CBoardView::QueueSlotFromPoint(int x, int y) const
             return i;
     }
     return -1;
+}
+
+void CBoardView::ArmAnimationTimerWhileAnimating()
+{
+    if (!IsAnimating())
+        m_animationTimer.stop();
+    else if (!m_animationTimer.isActive()) // a running timer keeps its beat
+        m_animationTimer.start(kAnimationPeriodMs, this);
 }
 
 void CBoardView::OnTimer(int timerId)

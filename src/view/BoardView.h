@@ -64,6 +64,8 @@ class CBoardView : public QWidget, public IBoardView {
     // Dispatches a tick of one of the view's timers.
     void OnTimer(int timerId);
     void AnimationTick();
+    // The animation timer is armed only while a fade or a slide is under way.
+    bool IsAnimationTimerArmed() const { return m_animationTimer.isActive(); }
 
     // The piece's cells at origin + (dx, dy) x cell size; returns the area they cover.
     CRect DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
@@ -92,6 +94,10 @@ class CBoardView : public QWidget, public IBoardView {
   private:
     bool HasImages() const { return !m_backImage.isNull(); }
     bool IsGameRunning() const;
+    bool IsAnimating() const { return m_fade > 0 || m_slideFrame >= 0; }
+    // Arms the animation timer when an animation waits for ticks, disarms it
+    // when none does, so that a board nobody touches never wakes.
+    void ArmAnimationTimerWhileAnimating();
     void RedrawAllWhenRunning();
     void DrawBackgroundAndFrames(int border, int slotMargin);
     void DrawPlainBoard(QPainter& surface) const;

@@ -34,23 +34,19 @@ CColour SectorLight(CColour colour)
 
 void CBoardView::StartFade(bool on)
 {
-    if (on) {
-        m_fade = 1.0;
-        return;
-    }
-    m_fade = -1.0;
-    RedrawBoard();
+    m_fade = on ? 1.0 : -1.0;
+    ArmAnimationTimerWhileAnimating();
+    if (!on)
+        RedrawBoard();
 }
 
 void CBoardView::StartNewPieceAnimation(bool on)
 {
-    if (on) {
-        m_slideFrame = 0;
-        RedrawHeldPiece();
-        return;
-    }
-    m_slideFrame = -1;
+    m_slideFrame = on ? 0 : -1;
+    ArmAnimationTimerWhileAnimating();
     RedrawHeldPiece();
+    if (on)
+        return;
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         DrawQueueSlot(slot);
     RedrawHeldPiece();
@@ -80,6 +76,7 @@ void CBoardView::AnimationTick()
     // The redraws above wiped the held piece where they overlapped it.
     if (changed)
         RedrawHeldPiece();
+    ArmAnimationTimerWhileAnimating();
 }
 
 void CBoardView::DrawSlideFrame(int slot, int frame)

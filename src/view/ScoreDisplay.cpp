@@ -32,23 +32,33 @@ CScoreDisplay::CScoreDisplay(QWidget* parent)
     m_background = PixelColour(m_digitStrip, 0, 0);
     // Every pixel comes from the screen image, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_countUpTimer.start(m_period, this);
+}
+
+void CScoreDisplay::ArmCountUpTimerWhileCounting()
+{
+    if (m_shown == m_target)
+        m_countUpTimer.stop();
+    else if (!m_countUpTimer.isActive()) // a running count keeps its beat
+        m_countUpTimer.start(m_period, this);
 }
 
 void CScoreDisplay::SetTarget(int value)
 {
     m_target = value;
+    ArmCountUpTimerWhileCounting();
 }
 
 void CScoreDisplay::ShowNow(int value)
 {
     m_target = value;
     m_shown = OneBelow(value);
+    ArmCountUpTimerWhileCounting();
 }
 
 void CScoreDisplay::SkipToTarget()
 {
     m_shown = OneBelow(m_target);
+    ArmCountUpTimerWhileCounting();
 }
 
 void CScoreDisplay::SetFormat(int digits, bool leadingBlanks)
@@ -66,6 +76,7 @@ void CScoreDisplay::SetFormat(int digits, bool leadingBlanks)
     }
     if (m_shown == m_target)
         m_shown = OneBelow(m_target);
+    ArmCountUpTimerWhileCounting();
     update();
 }
 
@@ -74,15 +85,18 @@ void CScoreDisplay::SetRate(int divisor, int periodMs)
     if (periodMs != m_period) {
         m_countUpTimer.stop();
         m_period = periodMs;
-        m_countUpTimer.start(m_period, this);
+        ArmCountUpTimerWhileCounting();
     }
     m_divisor = divisor;
 }
 
 void CScoreDisplay::OnTimer(int timerId)
 {
-    if (timerId == kCountUpTimerId && m_shown != m_target)
+    if (timerId != kCountUpTimerId)
+        return;
+    if (m_shown != m_target)
         Tick();
+    ArmCountUpTimerWhileCounting();
 }
 
 void CScoreDisplay::Tick()

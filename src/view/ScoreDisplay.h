@@ -34,6 +34,8 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
 
     // Dispatches a tick of the display's timer.
     void OnTimer(int timerId);
+    // The count-up timer is armed only while the shown value differs from the target.
+    bool IsCountUpTimerArmed() const { return m_countUpTimer.isActive(); }
 
     int Shown() const { return m_shown; }
     int Target() const { return m_target; }
@@ -50,6 +52,9 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    // Arms the timer while there is something to count, disarms it at the target,
+    // so that a display at rest never wakes.
+    void ArmCountUpTimerWhileCounting();
     void Tick();
     // The digits of value, padded to m_digits; widens the display first when
     // value needs more cells.

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -225,6 +226,47 @@ TEST_F(ScoreDisplayTest, AResizeAtRestDrawsTheDigitsAgainOnTheNextTick)
     m_display.OnTimer(kTimer);
     EXPECT_EQ(m_display.Shown(), 77);
     EXPECT_EQ(ShownCells(), "  77");
+}
+
+// A display at rest asks for no ticks; a change of what it should show does.
+TEST_F(ScoreDisplayTest, TheTimerIsArmedOnlyWhileCounting)
+{
+    CScoreDisplay fresh;
+    EXPECT_FALSE(fresh.IsCountUpTimerArmed());
+    NewGame(0);
+    EXPECT_FALSE(m_display.IsCountUpTimerArmed());
+
+    m_display.SetTarget(40);
+    EXPECT_TRUE(m_display.IsCountUpTimerArmed());
+    const std::vector<int> shown = CountUp();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 40);
+    EXPECT_FALSE(m_display.IsCountUpTimerArmed());
+
+    // Each of these leaves something to draw on the next tick.
+    const std::function<void()> changes[] = {
+        [this] { m_display.ShowNow(7); },
+        [this] { m_display.SkipToTarget(); },
+        [this] { m_display.SetFormat(5, true); },
+        [this] { Size(200, 30); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(m_display.IsCountUpTimerArmed());
+        m_display.OnTimer(kTimer);
+        EXPECT_FALSE(m_display.IsCountUpTimerArmed()) << "shown " << m_display.Shown();
+    }
+}
+
+TEST_F(ScoreDisplayTest, ANewPeriodArmsTheTimerOnlyWhenCounting)
+{
+    NewGame(0);
+    m_display.SetRate(20, 250);
+    EXPECT_FALSE(m_display.IsCountUpTimerArmed());
+    m_display.SetTarget(10);
+    m_display.SetRate(20, 100);
+    EXPECT_TRUE(m_display.IsCountUpTimerArmed());
+    EXPECT_EQ(m_display.Period(), 100);
 }
 
 } // namespace

@@ -300,5 +300,52 @@ TEST(AnimationStop, UndoOfADropEndsTheFadeWithTheRestoredBoard)
     EXPECT_EQ(SlotColumn(harness.View(), 0), (std::array{kNone, kNone, kRedRgb, kWhiteRgb, kNone}));
 }
 
+// Ticks that would find nothing to do are not asked for: the timer is armed from
+// the start of an animation to the tick that ends the last one.
+TEST(AnimationTimer, ArmedOnlyWhileAFadeOrASlideRuns)
+{
+    struct Case {
+        const char* name;
+        bool fade;
+        bool slide;
+        int ticksToRest;
+    };
+    const Case cases[] = {{"fade", true, false, 9}, {"slide", false, true, 6}, {"both", true, true, 9}};
+    for (const Case& c : cases) {
+        CViewHarness harness;
+        harness.Load(StandardGame());
+        EXPECT_FALSE(harness.View().IsAnimationTimerArmed()) << c.name;
+        harness.Game().SetAnimateNewPieces(c.slide);
+        harness.Game().SetFadingSectors(c.fade);
+        harness.TakeAndDrop(0, 0);
+        EXPECT_TRUE(harness.View().IsAnimationTimerArmed()) << c.name;
+        for (int tick = 1; tick < c.ticksToRest; ++tick) {
+            harness.Ticks(1);
+            ASSERT_TRUE(harness.View().IsAnimationTimerArmed()) << c.name << " tick " << tick;
+        }
+        harness.Ticks(1);
+        EXPECT_FALSE(harness.View().IsAnimationTimerArmed()) << c.name;
+    }
+}
+
+TEST(AnimationTimer, StoppingTheAnimationsDisarmsIt)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.TakeAndDrop(0, 0);
+    harness.Click(harness.SlotCentre(0));
+    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    harness.View().StartFade(false);
+    EXPECT_TRUE(harness.View().IsAnimationTimerArmed()) << "the slide still runs";
+    harness.View().StartNewPieceAnimation(false);
+    EXPECT_FALSE(harness.View().IsAnimationTimerArmed());
+
+    harness.Click(harness.CellCentre(8, 8));
+    harness.Click(harness.SlotCentre(0));
+    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    harness.View().resize(820, 600);
+    EXPECT_FALSE(harness.View().IsAnimationTimerArmed());
+}
+
 } // namespace
 } // namespace zantrel::test

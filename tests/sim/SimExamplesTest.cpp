@@ -35,7 +35,12 @@ TEST_P(SimExample, PrintsTheExpectedLinesAndWritesIdenticalSavedGames)
     EXPECT_EQ(result.out, ReadText(ExamplesDir() / (name + ".expected")));
     EXPECT_EQ(result.err, "");
 
+    // A scenario without save lines has no folder of saved games beside it.
     const fs::path expectedDir = ExamplesDir() / name;
+    if (!fs::exists(expectedDir)) {
+        EXPECT_TRUE(SavedFilesIn(work.Path()).empty());
+        return;
+    }
     const std::set<std::string> expectedFiles = SavedFilesIn(expectedDir);
     ASSERT_FALSE(expectedFiles.empty());
     EXPECT_EQ(SavedFilesIn(work.Path()), expectedFiles);
@@ -43,7 +48,18 @@ TEST_P(SimExample, PrintsTheExpectedLinesAndWritesIdenticalSavedGames)
         EXPECT_TRUE(ReadText(work.Path() / file) == ReadText(expectedDir / file)) << file << " differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimExample, ::testing::Values("case11", "case22", "case33", "case44"));
+INSTANTIATE_TEST_SUITE_P(Cases, SimExample,
+                         ::testing::Values("case11", "case22", "case33", "case44", "case55", "case66", "case77",
+                                           "case88"));
+
+// Our own music scenarios, with outputs worked out by hand from the player's rules.
+INSTANTIATE_TEST_SUITE_P(Music, SimExample,
+                         ::testing::Values("music-give-up", "music-folder-change", "music-off-on-idle"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace zantrel::testing

@@ -59,7 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"level 0 50 21 5 16 4 3 0\n", 1, "'Evil'"},
                       BadLine{"new\r\ntake\r\nsave\r\n", 3, "save needs a path"},
                       BadLine{"load   \n", 1, "load needs a path"},
-                      BadLine{"drop 99999999999999999999 1\n", 1, "bad number"}));
+                      BadLine{"drop 99999999999999999999 1\n", 1, "bad number"},
+                      BadLine{"new\ntick\n", 2, "tick before music"},
+                      BadLine{"songend\n", 1, "songend before music"},
+                      BadLine{"songfail 0\n", 1, "songfail before music"},
+                      BadLine{"musicon 1\n", 1, "musicon before music"},
+                      BadLine{"musicfolder 2\n", 1, "musicfolder before music"},
+                      BadLine{"music 2\nmusic 3\n", 2, "exists already"},
+                      BadLine{"music\n", 1, "expected 1"}, BadLine{"music -1\n", 1, "song count"},
+                      BadLine{"music 1001\n", 1, "song count"}, BadLine{"music 1\ntick 0\n", 2, "tick count"},
+                      BadLine{"music 1\ntick 1001\n", 2, "tick count"},
+                      BadLine{"music 1\ntick 1 2\n", 2, "expected 1"},
+                      BadLine{"music 3\nsongfail 3\n", 2, "song must lie in 0 to 2"},
+                      BadLine{"music 0\nsongfail 0\n", 2, "holds no songs"},
+                      BadLine{"music 3\nmusicon 2\n", 2, "music switch"},
+                      BadLine{"music 3\nmusicfolder -2\n", 2, "song count"},
+                      BadLine{"music 3\nsongend 1\n", 2, "expected 0"}));
 
 const char* const kSummaryAfterOneTake = "score 0\nmode 1\nqueue 10\nsounds 149n\n";
 

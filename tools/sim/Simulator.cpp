@@ -181,9 +181,65 @@ void CSimulator::RunLine(std::string_view line, int number)
             m_game.m_level = before;
             m_game.NewGame(true);
         }
-    } else {
+    } else if (!RunMusicCommand(command, args, number)) {
         throw CScenarioError(number, "unknown command '" + command + "'");
     }
+}
+
+CMusicPlayer& CSimulator::MusicPlayer(const std::string& command, int number)
+{
+    if (!m_musicPlayer)
+        throw CScenarioError(number, command + " before music");
+    return *m_musicPlayer;
+}
+
+bool CSimulator::RunMusicCommand(const std::string& command, std::string_view args, int number)
+{
+    constexpr long long kMaxSongs = 1000;
+    constexpr long long kMaxTicks = 1000;
+    if (command == "music") {
+        long long songs = Numbers(args, 1, number)[0];
+        if (m_musicPlayer)
+            throw CScenarioError(number, "the music player exists already");
+        RequireRange(songs, 0, kMaxSongs, "song count", number);
+        m_songFolders.SetSongCount(CMusicPlayer::kDefaultFolder, static_cast<int>(songs));
+        m_musicPlayer = std::make_unique<CMusicPlayer>(m_midiDevice, m_songFolders, m_musicHost);
+        m_musicPlayer->Create("");
+    } else if (command == "tick") {
+        std::vector<long long> v = Numbers(args, Trim(args).empty() ? 0 : 1, number);
+        const long long ticks = v.empty() ? 1 : v[0];
+        RequireRange(ticks, 1, kMaxTicks, "tick count", number);
+        CMusicPlayer& player = MusicPlayer(command, number);
+        // Ticks arrive only while the player's timer runs, as in the game.
+        for (long long k = 0; k < ticks && m_musicHost.m_timerRunning; ++k)
+            player.OnTimer(m_musicHost.m_timerId);
+    } else if (command == "songend") {
+        Numbers(args, 0, number);
+        MusicPlayer(command, number);
+        m_midiDevice.EndSong();
+    } else if (command == "songfail") {
+        long long song = Numbers(args, 1, number)[0];
+        const std::vector<std::string>& songs = MusicPlayer(command, number).Songs();
+        if (songs.empty())
+            throw CScenarioError(number, "the music folder holds no songs");
+        RequireRange(song, 0, static_cast<long long>(songs.size()) - 1, "song", number);
+        m_midiDevice.MarkFailing(songs[static_cast<std::size_t>(song)]);
+    } else if (command == "musicon") {
+        long long on = Numbers(args, 1, number)[0];
+        RequireRange(on, 0, 1, "music switch", number);
+        MusicPlayer(command, number).SetMusicOn(on != 0);
+    } else if (command == "musicfolder") {
+        long long songs = Numbers(args, 1, number)[0];
+        RequireRange(songs, 0, kMaxSongs, "song count", number);
+        CMusicPlayer& player = MusicPlayer(command, number);
+        const std::string folder = "folder-" + std::to_string(++m_foldersPicked);
+        m_songFolders.SetSongCount(folder, static_cast<int>(songs));
+        m_musicHost.m_nextChoice = folder + "/" + CFakeSongFolders::SongName(0);
+        player.ChooseFolder();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CSimulator::PrintSummary(std::ostream& out) const
@@ -195,6 +251,12 @@ void CSimulator::PrintSummary(std::ostream& out) const
     for (const CSoundRecorder::Played& sound : m_sounds.m_played)
         out << ' ' << sound.id << (sound.noStop ? "n" : "");
     out << '\n';
+    if (m_musicPlayer) {
+        out << "music";
+        for (const CFakeMidiDevice::Start& start : m_midiDevice.m_starts)
+            out << ' ' << CFakeSongFolders::SongIndex(start.path) << (start.plays ? "" : "x");
+        out << '\n';
+    }
 }
 
 } // namespace zantrel::sim

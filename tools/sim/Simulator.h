@@ -1,12 +1,15 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "MusicFakes.h"
 #include "SimFakes.h"
 #include "engine/Game.h"
+#include "music/MusicPlayer.h"
 
 namespace zantrel::sim {
 
@@ -32,7 +35,8 @@ public:
     void RunScenario(std::istream& in);
     void RunLine(std::string_view line, int lineNumber);
 
-    // The four result lines: score, mode, queue, sounds.
+    // The four result lines: score, mode, queue, sounds; then, once the music
+    // player exists, every song start.
     void PrintSummary(std::ostream& out) const;
 
     CGame& Game() { return m_game; }
@@ -45,6 +49,10 @@ public:
     void ClickSlot(int slot);
 
 private:
+    // The music commands; false when the command is none of them.
+    bool RunMusicCommand(const std::string& command, std::string_view args, int lineNumber);
+    CMusicPlayer& MusicPlayer(const std::string& command, int lineNumber);
+
     CFakeBoardView m_view;
     CFakeScoreDisplay m_display;
     CFakeUndoControl m_undo;
@@ -52,6 +60,12 @@ private:
     CFakeGameOverDialog m_gameOver;
     CSoundRecorder m_sounds;
     CGame m_game;
+
+    CFakeSongFolders m_songFolders;
+    CFakeMidiDevice m_midiDevice;
+    CFakeMusicHost m_musicHost;
+    std::unique_ptr<CMusicPlayer> m_musicPlayer; // made by the "music" command
+    int m_foldersPicked = 0;
 };
 
 } // namespace zantrel::sim

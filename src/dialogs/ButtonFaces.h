@@ -8,9 +8,16 @@ namespace zantrel {
 
 inline constexpr QSize kOkayFaceSize{80, 24};
 inline constexpr QSize kClearScoresFaceSize{176, 24};
+inline constexpr QSize kArrowFaceSize{32, 24};
 
 // A light cyan plate with the word in black serif type, raised when up and
 // sunken, with the word pushed one pixel down and right, when pressed.
 QImage MakeButtonFace(const QString& word, QSize size, bool pressed);
+
+enum class CArrowDirection { Left, Right };
+
+// A lilac plate with a black arrowhead, raised when up and sunken, with the
+// arrowhead pushed one pixel down and right, when pressed.
+QImage MakeArrowFace(CArrowDirection direction, bool pressed);
 
 } // namespace zantrel

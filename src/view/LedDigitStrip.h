@@ -13,7 +13,9 @@ struct CLedColours {
     CColour lit;
 };
 
+// The score display's strip and the number spinners' strip.
 inline constexpr CLedColours kRedLedColours{Rgb(57, 33, 33), Rgb(82, 49, 49), Rgb(255, 0, 0)};
+inline constexpr CLedColours kGreenLedColours{Rgb(16, 40, 16), Rgb(30, 66, 30), Rgb(64, 255, 64)};
 
 inline constexpr int kLedCellWidth = 16;
 inline constexpr int kLedCellHeight = 24;

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "dialogs/ButtonFaces.h"
@@ -48,6 +49,58 @@ TEST_P(ButtonFaceTest, IsAFramedCyanPlateRaisedUpAndSunkenDown)
 INSTANTIATE_TEST_SUITE_P(Faces, ButtonFaceTest,
                          testing::Values(FaceCase{"Okay", kOkayFaceSize},
                                          FaceCase{"Clear Scores", kClearScoresFaceSize}));
+
+// The arrowhead's black pixels in a face: their columns tell which way it points.
+struct CArrowExtent {
+    int count = 0;
+    int left = 1000;
+    int right = -1;
+    int topRowLeft = 1000; // the leftmost black pixel of the arrowhead's top row
+};
+
+CArrowExtent ArrowExtent(const QImage& face)
+{
+    CArrowExtent extent;
+    int topRow = -1;
+    for (int y = 2; y < face.height() - 2; ++y)
+        for (int x = 2; x < face.width() - 2; ++x)
+            if (face.pixel(x, y) == qRgb(0, 0, 0)) {
+                ++extent.count;
+                extent.left = std::min(extent.left, x);
+                extent.right = std::max(extent.right, x);
+                if (topRow < 0)
+                    topRow = y;
+                if (y == topRow)
+                    extent.topRowLeft = std::min(extent.topRowLeft, x);
+            }
+    return extent;
+}
+
+TEST(ArrowFaces, AreLilacPlatesWithABlackArrowheadPointingTheirWay)
+{
+    for (CArrowDirection direction : {CArrowDirection::Left, CArrowDirection::Right}) {
+        const QImage up = MakeArrowFace(direction, false);
+        const QImage down = MakeArrowFace(direction, true);
+        ASSERT_EQ(up.size(), QSize(32, 24));
+        ASSERT_EQ(down.size(), QSize(32, 24));
+        for (const QImage* face : {&up, &down}) {
+            const QColor plate = face->pixelColor(4, 12);
+            EXPECT_GT(plate.red(), plate.green()) << "lilac";
+            EXPECT_GT(plate.blue(), plate.green()) << "lilac";
+            EXPECT_EQ(face->pixel(1, 0), qRgb(0, 0, 0)) << "framed";
+            const CArrowExtent arrow = ArrowExtent(*face);
+            EXPECT_GT(arrow.count, 40);
+            // The flat base of the arrowhead is where its top row lies.
+            if (direction == CArrowDirection::Left)
+                EXPECT_EQ(arrow.topRowLeft, arrow.right);
+            else
+                EXPECT_EQ(arrow.topRowLeft, arrow.left);
+        }
+        EXPECT_GT(qGray(up.pixel(5, 1)), qGray(up.pixel(5, 22))) << "raised when up";
+        EXPECT_LT(qGray(down.pixel(5, 1)), qGray(down.pixel(5, 22))) << "sunken when pressed";
+        EXPECT_EQ(ArrowExtent(down).left, ArrowExtent(up).left + 1) << "pushed in when pressed";
+    }
+}
 
 TEST(PictureButton, TakesTheSizeOfItsFaceAndShowsTheDownFaceWhilePressed)
 {

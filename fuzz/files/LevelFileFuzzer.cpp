@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
 #include "engine/Archive.h"
 #include "engine/Level.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
 
 namespace {
 

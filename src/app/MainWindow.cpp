@@ -2,18 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
-#include "app/files/GameFile.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
-#include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
@@ -50,8 +47,7 @@ void CMainWindow::OnCreate()
 {
     m_boardView = new CBoardView(m_client);
     m_boardView->Colours() = m_prefs.colours;
-    g_backgroundPattern = ClampBackgroundPattern(m_prefs.backgroundPattern);
-    m_levels.SetCurrentLevel(ReadCurrentStyle());
+    m_boardView->SetBackgroundPattern(m_prefs.backgroundPattern);
     m_scoreDisplay = new CScoreDisplay(m_client);
 
     auto makeButton = [this](const QString& text) {
@@ -76,11 +72,6 @@ void CMainWindow::OnCreate()
     m_levelSelector->setFocusPolicy(Qt::NoFocus);
     FillLevelSelector();
 
-    const bool resumed = ExchangeGameFile(false, QDir::currentPath().toStdString(), m_game);
-    if (!resumed) {
-        if (const CLevel* entry = m_levels.GetCurrentEntry())
-            m_game.m_level = *entry;
-    }
     m_levelSelector->setCurrentIndex(m_levels.GetCount() > 0 ? m_levels.GetCurrentLevel() : -1);
     connect(m_levelSelector, &QComboBox::activated, this, &CMainWindow::OnLevelSelected);
 
@@ -92,7 +83,7 @@ void CMainWindow::OnCreate()
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.AttachViews(m_boardView, m_scoreDisplay);
     m_boardView->SetGame(&m_game);
-    m_game.NewGame(!resumed);
+    m_game.NewGame(!m_resumedSavedGame);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
@@ -215,7 +206,7 @@ void CMainWindow::OnDestroy()
         return;
     m_destroyed = true;
     m_levels.StoreBackScores(m_game.m_level);
-    WriteRegistryValues();
+    WriteSettings();
     WriteFiles();
 }
 

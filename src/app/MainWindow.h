@@ -4,11 +4,11 @@
 #include <QRect>
 #include <memory>
 
-#include "app/files/LevelList.h"
-#include "app/files/MusicPrefsFile.h"
-#include "app/files/PrefsFile.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
+#include "files/LevelList.h"
+#include "files/MusicPrefsFile.h"
+#include "files/PrefsFile.h"
 
 class QAction;
 class QComboBox;
@@ -74,11 +74,13 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void OnLevelSelected(int item);
     void DeleteThisLevel();
 
-    // Settings and files, read while the window is built and written when it goes.
+    // Settings and files, read before the window's children are built and
+    // written when it goes; all in the one game folder.
     void ReadStartupFiles();
     void ReadPrefFlags();
     int ReadCurrentStyle() const;
-    void WriteRegistryValues() const;
+    // The two values kept through QSettings.
+    void WriteSettings() const;
     CWindowPlacement CurrentPlacement() const;
     void WriteFiles();
 
@@ -99,6 +101,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     CLevelList m_levels;      // also keeps the position of the current level
     CMusicPrefs m_musicPrefs; // the music switch and the music player's settings
     bool m_musicOn = true;
+    bool m_resumedSavedGame = false; // "gsd.sav" was read at start-up
     bool m_destroyed = false;
     QRect m_creationFrame{10, 10, 400, 320}; // the frame's normal rectangle
     bool m_placeFrameOnShow = true;

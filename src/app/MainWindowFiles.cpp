@@ -5,17 +5,14 @@
 #include <QSettings>
 
 #include "MainWindow.h"
-#include "app/files/GameFile.h"
-#include "app/files/LevelFile.h"
-#include "view/BackgroundPatterns.h"
+#include "files/GameFile.h"
+#include "files/LevelFile.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
 
 namespace {
 
-constexpr int kDefaultPrefFlags = 63;
-constexpr int kPrefFlagBits = 63;
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
 
@@ -47,13 +44,20 @@ void CMainWindow::ReadStartupFiles()
 {
     const std::filesystem::path folder = GameFolder();
     // A missing or foreign file leaves the music on with the player's defaults.
-    ExchangeMusicPrefsFile(false, folder, m_musicPrefs);
+    LoadMusicPrefsFile(folder, m_musicPrefs);
     m_musicOn = m_musicPrefs.musicOn;
     // A saved rectangle without area cannot hold the window; it keeps the first-start one.
-    if (ExchangePrefsFile(false, folder, m_prefs) && !ToQRect(m_prefs.placement.normalRect).isEmpty())
+    if (LoadPrefsFile(folder, m_prefs) && !ToQRect(m_prefs.placement.normalRect).isEmpty())
         m_creationFrame = ToQRect(m_prefs.placement.normalRect);
-    ExchangeLevelFile(false, folder, m_levels);
+    LoadLevelFile(folder, m_levels);
     ReadPrefFlags();
+    m_levels.SetCurrentLevel(ReadCurrentStyle());
+    // Without a saved game the current entry of the list is played.
+    m_resumedSavedGame = LoadGameFile(folder, m_game);
+    if (!m_resumedSavedGame) {
+        if (const CLevel* entry = m_levels.GetCurrentEntry())
+            m_game.m_level = *entry;
+    }
 }
 
 void CMainWindow::ReadPrefFlags()
@@ -66,11 +70,11 @@ int CMainWindow::ReadCurrentStyle() const
     return ReadSetting(kCurrentStyleKey, 0);
 }
 
-void CMainWindow::WriteRegistryValues() const
+void CMainWindow::WriteSettings() const
 {
     QSettings settings;
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
-    settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kPrefFlagBits);
+    settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
     settings.sync();
 }
 
@@ -93,14 +97,14 @@ void CMainWindow::WriteFiles()
     const std::filesystem::path folder = GameFolder();
     // Each file stands alone: a failure leaves the old file and goes on.
     m_musicPrefs.musicOn = m_musicOn;
-    ExchangeMusicPrefsFile(true, folder, m_musicPrefs);
+    StoreMusicPrefsFile(folder, m_musicPrefs);
     CPrefsRecord prefs;
     prefs.placement = CurrentPlacement();
     prefs.colours = m_boardView->Colours();
-    prefs.backgroundPattern = g_backgroundPattern;
-    ExchangePrefsFile(true, folder, prefs);
-    ExchangeLevelFile(true, folder, m_levels);
-    ExchangeGameFile(true, folder, m_game);
+    prefs.backgroundPattern = m_boardView->BackgroundPattern();
+    StorePrefsFile(folder, prefs);
+    StoreLevelFile(folder, m_levels);
+    StoreGameFile(folder, m_game);
 }
 
 } // namespace zantrel

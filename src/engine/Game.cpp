@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "ClearingSearch.h"
-#include "Sounds.h"
 
 namespace zantrel {
 
@@ -30,24 +29,25 @@ const CPiece* CGame::GetQueuePiece(int n) const
 
 int CGame::GetPrefFlags() const
 {
-    return (m_soundOn ? 1 : 0) | (m_scoreAnimation ? 2 : 0) | (m_fadingSectors ? 4 : 0) |
-           (m_animateNewPieces ? 8 : 0) | (m_rulesInCaption ? 16 : 0) | (m_startMaximised ? 32 : 0);
+    return (m_soundOn ? kPrefSound : 0) | (m_scoreAnimation ? kPrefScoreAnimation : 0) |
+           (m_fadingSectors ? kPrefFadingSectors : 0) | (m_animateNewPieces ? kPrefAnimateNewPieces : 0) |
+           (m_rulesInCaption ? kPrefRulesInCaption : 0) | (m_startMaximised ? kPrefStartMaximised : 0);
 }
 
 void CGame::SetPrefFlags(int flags)
 {
-    m_soundOn = (flags & 1) != 0;
-    m_scoreAnimation = (flags & 2) != 0;
-    m_fadingSectors = (flags & 4) != 0;
-    m_animateNewPieces = (flags & 8) != 0;
-    m_rulesInCaption = (flags & 16) != 0;
-    m_startMaximised = (flags & 32) != 0;
+    m_soundOn = (flags & kPrefSound) != 0;
+    m_scoreAnimation = (flags & kPrefScoreAnimation) != 0;
+    m_fadingSectors = (flags & kPrefFadingSectors) != 0;
+    m_animateNewPieces = (flags & kPrefAnimateNewPieces) != 0;
+    m_rulesInCaption = (flags & kPrefRulesInCaption) != 0;
+    m_startMaximised = (flags & kPrefStartMaximised) != 0;
 }
 
-void CGame::PlaySound(int soundId, bool noStop)
+void CGame::PlaySound(SoundId sound, bool noStop)
 {
     if (m_soundOn && m_sound)
-        m_sound->Play(soundId, noStop);
+        m_sound->Play(sound, noStop);
 }
 
 void CGame::EnableUndo(bool on)
@@ -58,7 +58,7 @@ void CGame::EnableUndo(bool on)
 
 void CGame::OnBoardClick(int x, int y)
 {
-    if (m_mode == 0)
+    if (m_mode == kModeChoosing)
         TakePiece(x, y);
     else
         DropPiece(x, y);
@@ -66,7 +66,7 @@ void CGame::OnBoardClick(int x, int y)
 
 void CGame::OnBoardRightClick()
 {
-    if (m_mode != 1)
+    if (m_mode != kModeHolding)
         return;
     PlaySound(kSoundRotate, true);
     m_held.Rotate();
@@ -76,7 +76,7 @@ void CGame::OnBoardRightClick()
 
 void CGame::OnBoardMouseMove(int x, int y)
 {
-    if (m_mode != 1 || !m_view)
+    if (m_mode != kModeHolding || !m_view)
         return;
     m_view->SetPointer(x, y);
     m_view->RedrawHeldPiece();
@@ -93,7 +93,7 @@ void CGame::TakePiece(int x, int y)
     m_held.CopyFrom(m_queue.front());
     m_queue.pop_front();
     RefillQueue();
-    m_mode = 1;
+    m_mode = kModeHolding;
     m_undoAvailable = true;
     EnableUndo(true);
     m_view->SetPointer(x, y);
@@ -136,7 +136,7 @@ void CGame::DropPiece(int x, int y)
     } else {
         m_view->RedrawBoard();
     }
-    m_mode = 0;
+    m_mode = kModeChoosing;
     m_held.Clear();
     m_view->RedrawHeldPiece();
 }

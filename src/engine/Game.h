@@ -11,10 +11,31 @@
 #include "Level.h"
 #include "Piece.h"
 #include "ShapeCatalogue.h"
+#include "Sounds.h"
 
 namespace zantrel {
 
 class CArchive;
+
+// What a click on the board does: take the head of the queue, or drop the held
+// piece. The values are those the simulator prints.
+enum GameMode : std::int32_t {
+    kModeChoosing = 0, // no piece held
+    kModeHolding = 1,  // a piece follows the pointer
+};
+
+// The option flags as bits of the stored "PrefFlags" value.
+inline constexpr int kPrefSound = 1 << 0;
+inline constexpr int kPrefScoreAnimation = 1 << 1;
+inline constexpr int kPrefFadingSectors = 1 << 2;
+inline constexpr int kPrefAnimateNewPieces = 1 << 3;
+inline constexpr int kPrefRulesInCaption = 1 << 4;
+inline constexpr int kPrefStartMaximised = 1 << 5;
+// Every bit the game knows; others are dropped when the flags are stored.
+inline constexpr int kKnownPrefFlags = kPrefSound | kPrefScoreAnimation | kPrefFadingSectors |
+                                       kPrefAnimateNewPieces | kPrefRulesInCaption | kPrefStartMaximised;
+// A first start: every option on.
+inline constexpr int kDefaultPrefFlags = kKnownPrefFlags;
 
 // The game controller: the state of one game, and the moves that the player's
 // clicks make of it. It never draws; it talks to the windows around it only
@@ -59,10 +80,10 @@ class CGame {
     const CPiece* GetQueuePiece(int n) const;
     int GetQueueLength() const { return static_cast<int>(m_queue.size()); }
     int GetScore() const { return m_score; }
-    int GetMode() const { return m_mode; }
+    GameMode GetMode() const { return m_mode; }
     bool IsUndoAvailable() const { return m_undoAvailable; }
 
-    // The six option flags as bits 0 to 5.
+    // The six option flags as the kPref bits; SetPrefFlags ignores unknown bits.
     int GetPrefFlags() const;
     void SetPrefFlags(int flags);
 
@@ -83,11 +104,11 @@ class CGame {
     void DropPiece(int x, int y);
     void RunGameOver();
     int PointsForClear(const CCellRect& rect, int regionCells) const;
-    void PlaySound(int soundId, bool noStop = false);
+    void PlaySound(SoundId sound, bool noStop = false);
     void EnableUndo(bool on);
 
     CRandom& m_random;
-    std::int32_t m_mode = 0;
+    GameMode m_mode = kModeChoosing;
     CBoard m_board;
     IBoardView* m_view = nullptr;
     std::unique_ptr<CShapeCatalogue> m_catalogue;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Level.h"
+#include "Sounds.h"
 
 // What the game controller needs from the windows around it. The Qt windows
 // implement these; the tests and the simulator use plain fakes.
@@ -10,7 +11,7 @@
 namespace zantrel {
 
 class IBoardView {
-public:
+  public:
     virtual ~IBoardView() = default;
     // The board cell under a client point, or (-1, -1) outside the board.
     virtual std::pair<int, int> CellFromPoint(int x, int y) const = 0;
@@ -26,7 +27,7 @@ public:
 };
 
 class IScoreDisplay {
-public:
+  public:
     virtual ~IScoreDisplay() = default;
     virtual void SetTarget(int score) = 0;
     virtual void ShowNow(int score) = 0;
@@ -37,13 +38,13 @@ public:
 
 // The one thing the controller asks of the main window.
 class IUndoControl {
-public:
+  public:
     virtual ~IUndoControl() = default;
     virtual void EnableUndo(bool on) = 0;
 };
 
 class IHighScoreDialog {
-public:
+  public:
     virtual ~IHighScoreDialog() = default;
     // Shows the table modally, letting the player name entry newEntry (-1: none);
     // returns the table as the dialog leaves it.
@@ -51,17 +52,17 @@ public:
 };
 
 class IGameOverDialog {
-public:
+  public:
     virtual ~IGameOverDialog() = default;
     virtual void Run() = 0;
 };
 
 class ISoundPlayer {
-public:
+  public:
     virtual ~ISoundPlayer() = default;
     // Starts a sound and returns at once. A no-stop sound is skipped while
     // another one plays; any other sound replaces the one playing.
-    virtual void Play(int soundId, bool noStop) = 0;
+    virtual void Play(SoundId sound, bool noStop) = 0;
 };
 
 } // namespace zantrel

@@ -1,7 +1,6 @@
 // Undo, new game, game over, high scores and the display options of CGame.
 
 #include "Game.h"
-#include "Sounds.h"
 
 namespace zantrel {
 
@@ -25,12 +24,12 @@ void CGame::Undo()
     if (!m_undoAvailable)
         return;
     PlaySound(kSoundUndo);
-    if (m_mode == 1) {
+    if (m_mode == kModeHolding) {
         CPiece back;
         back.CopyFrom(m_held);
         m_queue.push_front(std::move(back));
         m_held.Clear();
-        m_mode = 0;
+        m_mode = kModeChoosing;
     } else {
         m_board = m_undoBoard;
         CPiece back;
@@ -56,7 +55,7 @@ void CGame::NewGame(bool reset)
         m_board.Reset(m_level.m_boardSize, m_level.m_boardSize);
         m_held.Clear();
         m_queue.clear();
-        m_mode = 0;
+        m_mode = kModeChoosing;
         m_score = 0;
         RefillQueue();
         m_undoBoard = m_board;

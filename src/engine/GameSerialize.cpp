@@ -8,7 +8,7 @@ namespace zantrel {
 namespace {
 
 // A dealt piece: at least one cell, cells within the 5 x 5 reach of a shape,
-// colours 0 to 9. Taking a piece without cells would hold nothing in mode 1.
+// colours 0 to 9. Taking a piece without cells would hold nothing in kModeHolding.
 bool IsPlayablePiece(const CPiece& piece)
 {
     if (piece.IsEmpty())
@@ -29,7 +29,7 @@ void CGame::Serialize(CArchive& archive)
     if (archive.IsStoring()) {
         m_level.Serialize(archive);
         m_board.Serialize(archive);
-        const bool holding = m_mode == 1;
+        const bool holding = m_mode == kModeHolding;
         archive.WriteInt32(GetQueueLength() + (holding ? 1 : 0));
         if (holding)
             m_held.Serialize(archive);
@@ -57,7 +57,7 @@ void CGame::Serialize(CArchive& archive)
     const std::int32_t score = archive.ReadInt32();
 
     m_level = level;
-    m_mode = 0;
+    m_mode = kModeChoosing;
     m_board = board;
     m_queue = std::move(queue);
     m_held.Clear();

@@ -4,9 +4,6 @@
 
 namespace zantrel {
 
-std::array<QImage, kPatternCount> g_patterns;
-int g_backgroundPattern = 0;
-
 namespace {
 
 struct CPatternRecipe {
@@ -27,12 +24,15 @@ constexpr std::array<CPatternRecipe, kPatternCount> kRecipes = {{
 
 } // namespace
 
-void LoadBackgroundPatterns()
+const std::array<QImage, kPatternCount>& BackgroundPatternTiles()
 {
-    if (!g_patterns[0].isNull())
-        return;
-    for (int i = 0; i < kPatternCount; ++i)
-        g_patterns[i] = MakeBackgroundPattern(i);
+    static const std::array<QImage, kPatternCount> tiles = [] {
+        std::array<QImage, kPatternCount> drawn;
+        for (int i = 0; i < kPatternCount; ++i)
+            drawn[i] = MakeBackgroundPattern(i);
+        return drawn;
+    }();
+    return tiles;
 }
 
 QImage MakeBackgroundPattern(int index)

@@ -7,13 +7,10 @@ namespace zantrel {
 
 inline constexpr int kPatternCount = 7;
 
-// The background tiles, shared by the board view and the colours dialog.
-extern std::array<QImage, kPatternCount> g_patterns;
-// The pattern tiled behind the board: 0 to 6.
-extern int g_backgroundPattern;
-
-// Fills g_patterns the first time; later calls leave it as it is.
-void LoadBackgroundPatterns();
+// The seven background tiles, drawn on the first call and shared read-only
+// afterwards by every board view and the colours dialog. Which one is shown is
+// each board view's own setting.
+const std::array<QImage, kPatternCount>& BackgroundPatternTiles();
 // Draws tile index (0 to 6) afresh.
 QImage MakeBackgroundPattern(int index);
 

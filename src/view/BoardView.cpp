@@ -40,13 +40,18 @@ CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQ
     setMouseTracking(true);
     // A right click turns the piece; it must not open a menu of the parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    LoadBackgroundPatterns();
+    BackgroundPatternTiles(); // drawn once, before the first view paints
 }
 
 void CBoardView::ApplyColours()
 {
     SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
     RedrawAllWhenRunning();
+}
+
+void CBoardView::SetBackgroundPattern(int pattern)
+{
+    m_backgroundPattern = std::clamp(pattern, 0, kPatternCount - 1);
 }
 
 bool CBoardView::IsGameRunning() const

@@ -45,6 +45,10 @@ class CBoardView : public QWidget, public IBoardView {
     // The piece colours, indexed by a cell's colour; ApplyColours shows a change.
     CColourTable& Colours() { return m_colours; }
     const CColourTable& Colours() const { return m_colours; }
+    // The pattern tiled behind the board, 0 to 6; a value outside becomes the
+    // nearest of them. ApplyColours shows a change.
+    int BackgroundPattern() const { return m_backgroundPattern; }
+    void SetBackgroundPattern(int pattern);
     // Repaints everything after a change of the colours or the background pattern.
     void ApplyColours();
 
@@ -118,6 +122,7 @@ class CBoardView : public QWidget, public IBoardView {
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartColours;
+    int m_backgroundPattern = 0;
     double m_fade = -1.0;
     int m_slideFrame = -1;
     QBasicTimer m_animationTimer;

@@ -34,7 +34,7 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
         return;
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage& tile = g_patterns[std::clamp(g_backgroundPattern, 0, kPatternCount - 1)];
+    const QImage& tile = BackgroundPatternTiles()[m_backgroundPattern];
     const int clientWidth = m_backImage.width();
     const int clientHeight = m_backImage.height();
     if (tile.width() > 0 && tile.height() > 0) {

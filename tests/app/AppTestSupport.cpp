@@ -11,9 +11,9 @@
 #include <QSettings>
 #include <fstream>
 
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
 #include "engine/Archive.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -125,7 +125,7 @@ void WriteLevelFile(const std::vector<CLevel>& levels)
     CLevelList list;
     for (const CLevel& level : levels)
         list.Append(level);
-    ASSERT_TRUE(ExchangeLevelFile(true, QDir::currentPath().toStdString(), list));
+    ASSERT_TRUE(StoreLevelFile(QDir::currentPath().toStdString(), list));
 }
 
 CPiece SingleCell(int colour)

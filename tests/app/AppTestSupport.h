@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindow.h"
-#include "app/files/FileNames.h"
 #include "engine/Board.h"
 #include "engine/Level.h"
 #include "engine/Piece.h"
+#include "files/FileNames.h"
 #include "support/CraftedGame.h"
 
 class QMenu;

@@ -15,7 +15,7 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
-#include "app/files/FileNames.h"
+#include "files/FileNames.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 
@@ -43,10 +43,10 @@ CBoardView::CColourTable OwnColours()
 void ExpectPlays(CMainWindow& window)
 {
     test::TakePiece(window);
-    ASSERT_EQ(window.Game().GetMode(), 1);
+    ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     const CBoard before = window.Game().GetBoard();
     test::DropOnCell(window, 5, 5);
-    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     EXPECT_FALSE(window.Game().GetBoard() == before);
     EXPECT_TRUE(window.UndoButton().isEnabled());
 }
@@ -64,7 +64,7 @@ class MainWindowDamagedFiles : public CMainWindowTest {
         SetSetting(test::kCurrentStyleKey, 1);
         CMainWindow& first = OpenWindow();
         first.BoardView().Colours() = OwnColours();
-        g_backgroundPattern = 4;
+        first.BoardView().SetBackgroundPattern(4);
         test::TriggerCommand(first, kCmdMusicOn);
         first.move(60, 70);
         first.resize(640, 480);
@@ -81,7 +81,7 @@ class MainWindowDamagedFiles : public CMainWindowTest {
     void ExpectPrefs(bool good)
     {
         EXPECT_EQ(Window().BoardView().Colours(), good ? OwnColours() : CBoardView::kStartColours);
-        EXPECT_EQ(g_backgroundPattern, good ? 4 : 0);
+        EXPECT_EQ(Window().BoardView().BackgroundPattern(), good ? 4 : 0);
         EXPECT_EQ(Window().frameGeometry(), good ? m_frame : kDefaultFrame);
     }
 
@@ -96,7 +96,7 @@ class MainWindowDamagedFiles : public CMainWindowTest {
         // The held piece went back to the head of the saved queue; a new game deals ten.
         EXPECT_EQ(Window().Game().GetQueueLength(), CGame::kQueueLength + (good ? 1 : 0));
         EXPECT_EQ(Window().Game().m_level.GetName(), "Yours");
-        EXPECT_EQ(Window().Game().GetMode(), 0);
+        EXPECT_EQ(Window().Game().GetMode(), kModeChoosing);
     }
 
     QRect m_frame;
@@ -215,7 +215,7 @@ TEST_F(MainWindowDamagedFiles, AWrongSecondPrefsTagKeepsColoursAndPatternButNotT
     WriteFile(kPrefsFileName, WrongTag(92)(m_good.at(kPrefsFileName)));
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.BoardView().Colours(), OwnColours());
-    EXPECT_EQ(g_backgroundPattern, 4);
+    EXPECT_EQ(window.BoardView().BackgroundPattern(), 4);
     EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
 }
 
@@ -268,7 +268,7 @@ TEST_F(MainWindowUnreadableFiles, ASecondWindowInTheSameFolderStartsAfresh)
     CloseWindow();
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
-    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     ExpectPlays(window);
     CloseWindow();
     ExpectFoldersKept();

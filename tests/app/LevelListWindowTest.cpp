@@ -9,7 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
-#include "app/files/FileNames.h"
+#include "files/FileNames.h"
 
 namespace zantrel {
 namespace {
@@ -49,7 +49,7 @@ class MainWindowLevels : public CMainWindowTest {
         EXPECT_EQ(RecordBytes(Window().Game().m_level), RecordBytes(entry)) << entry.GetName();
         EXPECT_EQ(Window().Levels().GetCurrentLevel(), n);
         EXPECT_EQ(Window().LevelSelector().currentIndex(), n);
-        EXPECT_EQ(Window().Game().GetMode(), 0);
+        EXPECT_EQ(Window().Game().GetMode(), kModeChoosing);
         EXPECT_EQ(Window().Game().GetScore(), 0);
         EXPECT_EQ(Window().Game().GetBoard().m_width, entry.m_boardSize);
         EXPECT_EQ(Window().Game().GetQueueLength(), CGame::kQueueLength);
@@ -124,7 +124,7 @@ TEST_P(MainWindowChooseLevel, CopiesTheLevelUpdatesTheCaptionAndStartsANewGame)
 {
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
-    ASSERT_EQ(window.Game().GetMode(), 1);
+    ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     test::ChooseLevel(window, GetParam().item);
     ExpectNewGameOn(GetParam().item);
     EXPECT_EQ(window.windowTitle().toStdString(), GetParam().caption);
@@ -152,7 +152,7 @@ TEST_F(MainWindowLevels, AnItemOutsideTheListChangesNothing)
         emit window.LevelSelector().activated(item);
         EXPECT_EQ(RecordBytes(window.Game().m_level), RecordBytes(m_levels[0])) << item;
         EXPECT_EQ(window.Levels().GetCurrentLevel(), 0) << item;
-        EXPECT_EQ(window.Game().GetMode(), 1) << item;
+        EXPECT_EQ(window.Game().GetMode(), kModeHolding) << item;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(MainWindowLevels, ABuiltInLevelIsNotDeleted)
     EXPECT_EQ(window.Levels().GetCount(), 4);
     EXPECT_EQ(window.LevelSelector().count(), 4);
     EXPECT_EQ(window.Levels().GetCurrentLevel(), 1);
-    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 }
 
 TEST_F(MainWindowLevels, TheOnlyLevelIsNotDeletedEvenWhenItIsThePlayers)
@@ -225,7 +225,7 @@ TEST_F(MainWindowLevels, TheOnlyLevelIsNotDeletedEvenWhenItIsThePlayers)
     test::TriggerCommand(window, kCmdDeleteThisLevel);
     EXPECT_EQ(test::SelectorItems(window), CNames{"Alone"});
     EXPECT_EQ(window.Levels().GetCount(), 1);
-    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 }
 
 TEST_F(MainWindowLevels, ABuiltInEntryStaysWhileASavedPlayersLevelIsPlayedOverIt)
@@ -252,9 +252,9 @@ TEST_F(MainWindowNoLevels, AnEmptyListLeavesTheSelectorEmptyAndPlaysTheDefaultLe
     EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
     EXPECT_EQ(RecordBytes(window.Game().m_level), RecordBytes(CLevel()));
     test::TakePiece(window);
-    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
     test::TriggerCommand(window, kCmdDeleteThisLevel);
-    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
     EXPECT_EQ(window.Game().m_level.GetName(), "Default");
 }
 

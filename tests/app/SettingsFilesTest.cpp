@@ -10,10 +10,10 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
-#include "app/files/FileNames.h"
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
-#include "app/files/PrefsFile.h"
+#include "files/FileNames.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
+#include "files/PrefsFile.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
@@ -63,7 +63,7 @@ class MainWindowFiles : public CMainWindowTest {
     CLevelList ReadLevels() const
     {
         CLevelList levels;
-        ExchangeLevelFile(false, Folder(), levels);
+        LoadLevelFile(Folder(), levels);
         return levels;
     }
 };
@@ -98,13 +98,13 @@ TEST_F(MainWindowFiles, TheNextWindowResumesTheGameWithTheHeldPieceAtTheHeadOfTh
     const int score = first.Game().GetScore();
     ASSERT_GT(score, 0);
     test::TakePiece(first);
-    ASSERT_EQ(first.Game().GetMode(), 1);
+    ASSERT_EQ(first.Game().GetMode(), kModeHolding);
     const CPiece held = first.Game().GetHeldPiece();
     const CBoard board = first.Game().GetBoard();
     CloseWindow();
 
     CMainWindow& second = OpenWindow();
-    EXPECT_EQ(second.Game().GetMode(), 0);
+    EXPECT_EQ(second.Game().GetMode(), kModeChoosing);
     EXPECT_EQ(second.Game().GetQueueLength(), CGame::kQueueLength + 1);
     ASSERT_NE(second.Game().GetQueuePiece(0), nullptr);
     EXPECT_EQ(second.Game().GetQueuePiece(0)->m_cells, held.m_cells);
@@ -123,7 +123,7 @@ TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
 {
     CMainWindow& first = OpenWindow();
     first.BoardView().Colours() = OwnColours();
-    g_backgroundPattern = 5;
+    first.BoardView().SetBackgroundPattern(5);
     test::TriggerCommand(first, kCmdMusicOn);
     first.move(60, 70);
     first.resize(640, 480);
@@ -131,10 +131,9 @@ TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
     const QRect frame = first.frameGeometry();
     CloseWindow();
 
-    g_backgroundPattern = 0;
     CMainWindow& second = OpenWindow();
     EXPECT_EQ(second.BoardView().Colours(), OwnColours());
-    EXPECT_EQ(g_backgroundPattern, 5);
+    EXPECT_EQ(second.BoardView().BackgroundPattern(), 5);
     EXPECT_FALSE(second.IsMusicOn());
     EXPECT_EQ(second.frameGeometry(), frame);
 }
@@ -162,7 +161,7 @@ TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
     EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
-    EXPECT_EQ(g_backgroundPattern, 0);
+    EXPECT_EQ(window.BoardView().BackgroundPattern(), 0);
     EXPECT_TRUE(window.IsMusicOn());
 }
 
@@ -171,7 +170,7 @@ TEST_F(MainWindowFiles, AFrameSavedMaximisedComesBackRestoredAtItsNormalRectangl
     CPrefsRecord prefs;
     prefs.placement.showCommand = kShowMaximised;
     prefs.placement.normalRect = {40, 50, 840, 650};
-    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
     CMainWindow& window = OpenWindow();
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 800, 600));
@@ -182,10 +181,10 @@ TEST_F(MainWindowFiles, ASavedRectangleWithoutAreaKeepsTheFirstStartFrame)
     CPrefsRecord prefs;
     prefs.placement.normalRect = {300, 300, 300, 100}; // no width, inverted height
     prefs.backgroundPattern = 3;
-    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-    EXPECT_EQ(g_backgroundPattern, 3) << "the rest of the file is still taken";
+    EXPECT_EQ(window.BoardView().BackgroundPattern(), 3) << "the rest of the file is still taken";
 }
 
 // A stored "PrefFlags" (invalid: none stored), the flags it gives and the value written back.

@@ -33,11 +33,11 @@ TEST_F(MainWindowUndoButton, TakingAPieceEnablesItAndUndoPutsThePieceBack)
     CMainWindow& window = OpenWindow();
     const CPiece head = *window.Game().GetQueuePiece(0);
     test::TakePiece(window);
-    ASSERT_EQ(window.Game().GetMode(), 1);
+    ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     ExpectMirrorsGame(true);
 
     window.UndoButton().click();
-    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     EXPECT_EQ(window.Game().GetQueuePiece(0)->m_cells, head.m_cells);
     ExpectMirrorsGame(false);
 }
@@ -48,7 +48,7 @@ TEST_F(MainWindowUndoButton, DroppingKeepsItEnabledAndUndoTakesTheDropBack)
     const CBoard before = window.Game().GetBoard();
     test::TakePiece(window);
     test::DropOnCell(window, 8, 8);
-    ASSERT_EQ(window.Game().GetMode(), 0);
+    ASSERT_EQ(window.Game().GetMode(), kModeChoosing);
     ASSERT_FALSE(window.Game().GetBoard() == before);
     ExpectMirrorsGame(true);
 
@@ -68,7 +68,7 @@ TEST_F(MainWindowUndoButton, NewDropsTheGameAndDisablesIt)
     QPushButton* newButton = test::FindButton(window, "New");
     ASSERT_NE(newButton, nullptr);
     newButton->click();
-    EXPECT_EQ(window.Game().GetMode(), 0);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
     ExpectMirrorsGame(false);
 }
@@ -99,7 +99,7 @@ TEST_F(MainWindowSpaceBar, NeverPressesAButtonOfTheStrip)
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
     PressSpace(window.UndoButton());
-    EXPECT_EQ(window.Game().GetMode(), 1);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
     EXPECT_TRUE(window.UndoButton().isEnabled());
 }
 

@@ -5,7 +5,7 @@
 #include "EngineTestSupport.h"
 #include "engine/Board.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 TEST(BoardStorage, CellsRunColumnByColumnInsideAFourCellMargin)
@@ -268,4 +268,4 @@ TEST(BoardCollectRegion, ListsCellsInTheOrderTheWalkMeetsThem)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

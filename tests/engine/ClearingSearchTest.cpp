@@ -7,7 +7,7 @@
 #include "engine/ClearingSearch.h"
 #include "support/ReferenceSearch.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 // What a whole clearing loop did: every rectangle in the order found, the size of
@@ -244,4 +244,4 @@ TEST(ClearingSearch, AgreesWithTheExhaustiveLoopOnRandomBoards)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

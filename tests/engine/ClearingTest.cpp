@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 struct Rules {
@@ -129,10 +129,10 @@ TEST_P(Clearing, DropClearsTheFoundRegionsAndScoresThem)
                   0});
 
     harness.Take();
-    ASSERT_EQ(harness.game.GetMode(), 1);
+    ASSERT_EQ(harness.game.GetMode(), kModeHolding);
     harness.DropAt(c.drop.first, c.drop.second);
 
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
     EXPECT_EQ(harness.game.GetClearedRects(), c.cleared);
     EXPECT_EQ(harness.game.GetScore(), c.score);
@@ -197,4 +197,4 @@ TEST(Clearing, FadingOffStillClearsButFadesNothing)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -5,7 +5,7 @@
 #include "engine/Archive.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 CBoard BoardFromRows(const std::vector<std::string>& rows)
 {
@@ -189,4 +189,4 @@ std::vector<CPiece> CGameHarness::Queue() const
     return queue;
 }
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -13,7 +13,7 @@
 #include "sim/SimFakes.h"
 #include "support/CraftedGame.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 // A board drawn as text: one string per row, '.' empty, '0' to '9' a colour.
 // All rows have the board's width.
@@ -109,4 +109,4 @@ class CGameHarness {
     CGame game;
 };
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -6,7 +6,7 @@
 #include "engine/Archive.h"
 #include "engine/Level.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 using Names = std::array<std::string, kHighScoreCount>;
@@ -279,4 +279,4 @@ TEST(LevelRecord, AShortRecordFailsWhole)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 // An L of four cells around its reference, as a dealt piece.
@@ -27,7 +27,7 @@ class Moves : public ::testing::Test {
 TEST_F(Moves, TakingMovesTheHeadIntoTheHandAndTopsTheQueueUp)
 {
     harness.Take();
-    EXPECT_EQ(harness.game.GetMode(), 1);
+    EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_EQ(harness.game.GetHeldPiece(), LPiece(3));
     EXPECT_EQ(harness.game.GetQueueLength(), 10);
     EXPECT_EQ(*harness.game.GetQueuePiece(0), LPiece(4));
@@ -47,7 +47,7 @@ TEST_F(Moves, AClickOffSlotZeroWithoutAPieceDoesNothing)
         harness.ClickSlot(slot);
     harness.ClickOutsideBoard();
     harness.DropAt(2, 2); // a board cell is not a queue slot
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_EQ(SavedGameBytes(
                   {harness.game.m_level, harness.game.GetBoard(), harness.Queue(), harness.game.GetScore()}),
               before);
@@ -68,7 +68,7 @@ TEST_F(Moves, TheDroppedPiecesCentreLandsOnTheClickedCell)
                                                      "....33..\n"
                                                      "........\n"
                                                      "........\n");
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
 }
 
@@ -81,21 +81,21 @@ TEST_F(Moves, AClickOutsideTheBoardOrWhereThePieceDoesNotFitKeepsItHeld)
     harness.ClickSlot(0);
     harness.DropAt(0, 4); // the column left of the centre would be off the board
     harness.DropAt(5, 7); // the bottom row would be off the board
-    EXPECT_EQ(harness.game.GetMode(), 1);
+    EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_EQ(harness.game.GetHeldPiece().GetCount(), 4);
     EXPECT_EQ(harness.game.GetBoard(), before);
     EXPECT_TRUE(harness.sounds.m_played.empty());
 
     harness.DropAt(5, 4);
-    ASSERT_EQ(harness.game.GetMode(), 0);
+    ASSERT_EQ(harness.game.GetMode(), kModeChoosing);
     harness.Take();
     harness.sounds.m_played.clear();
     harness.DropAt(5, 4); // every cell over the piece dropped before
     harness.DropAt(6, 5); // one cell over it
-    EXPECT_EQ(harness.game.GetMode(), 1);
+    EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_TRUE(harness.sounds.m_played.empty());
     harness.DropAt(2, 2);
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
 }
 
 TEST_F(Moves, TurningWorksOnlyOnAHeldPiece)
@@ -138,7 +138,7 @@ TEST(MovesWithAnEmptyQueue, TakingFromASavedGameWithoutPiecesDealsFirst)
     ASSERT_EQ(harness.game.GetQueueLength(), 0);
     EXPECT_EQ(harness.game.GetQueuePiece(0), nullptr);
     harness.Take();
-    EXPECT_EQ(harness.game.GetMode(), 1);
+    EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_FALSE(harness.game.GetHeldPiece().IsEmpty());
     EXPECT_EQ(harness.game.GetQueueLength(), 10);
 }
@@ -150,7 +150,7 @@ TEST(GameConstruction, StartsWithATenByTenBoardAndNothingElse)
     EXPECT_EQ(game.GetBoard().GetSize(), std::make_pair(10, 10));
     EXPECT_TRUE(game.GetBoard().HasValidLayout());
     EXPECT_EQ(game.GetQueueLength(), 0);
-    EXPECT_EQ(game.GetMode(), 0);
+    EXPECT_EQ(game.GetMode(), kModeChoosing);
     EXPECT_EQ(game.GetScore(), 0);
     EXPECT_FALSE(game.IsUndoAvailable());
     EXPECT_TRUE(game.GetHeldPiece().IsEmpty());
@@ -176,4 +176,4 @@ TEST(GameConstruction, PrefFlagsMapOneBitToEachOption)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

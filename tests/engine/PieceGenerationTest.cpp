@@ -8,7 +8,7 @@
 #include "EngineTestSupport.h"
 #include "engine/ShapeCatalogue.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 const CShapeCatalogue& Catalogue()
@@ -424,4 +424,4 @@ TEST(Refill, DealtPiecesAreNormalisedAndUseOnlyTheLevelsColours)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 #include "engine/Piece.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;
@@ -126,4 +126,4 @@ TEST(PieceCells, AbsolutePositionAddsTheReference)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -6,7 +6,7 @@
 #include "EngineTestSupport.h"
 #include "support/ReferenceSearch.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 std::string Describe(const std::optional<CCellRect>& rect)
@@ -219,4 +219,4 @@ TEST(RectangleSearch, GrowingAgreesWithTheExhaustiveGrowthFromEverySolidBlock)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -10,7 +10,7 @@
 #include "engine/FileIo.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -160,7 +160,7 @@ TEST(SavedGame, AHeldPieceIsWrittenFirstAndReadBackIntoTheQueue)
 {
     CGameHarness harness;
     PlayIntoTheMiddle(harness);
-    ASSERT_EQ(harness.game.GetMode(), 1);
+    ASSERT_EQ(harness.game.GetMode(), kModeHolding);
     const CPiece held = harness.game.GetHeldPiece();
     const std::vector<CPiece> queue = harness.Queue();
     const std::vector<std::uint8_t> bytes = SavedGameBytes(harness.game);
@@ -170,7 +170,7 @@ TEST(SavedGame, AHeldPieceIsWrittenFirstAndReadBackIntoTheQueue)
 
     CGameHarness reader(5);
     ASSERT_TRUE(LoadSavedGameBytes(reader.game, bytes));
-    EXPECT_EQ(reader.game.GetMode(), 0);
+    EXPECT_EQ(reader.game.GetMode(), kModeChoosing);
     EXPECT_TRUE(reader.game.GetHeldPiece().IsEmpty());
     ASSERT_EQ(reader.game.GetQueueLength(), 11);
     EXPECT_EQ(*reader.game.GetQueuePiece(0), held);
@@ -411,4 +411,4 @@ TEST_F(SavedGameFile, AMissingFileOrFolderFailsQuietly)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -6,7 +6,7 @@
 #include "EngineTestSupport.h"
 #include "engine/ShapeCatalogue.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;
@@ -137,4 +137,4 @@ TEST(ShapeCatalogue, EveryShapeIsNormalisedWithinTwoCellsOfItsCentre)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 using Played = std::vector<std::pair<int, bool>>;
@@ -76,9 +76,9 @@ TEST(Sounds, AGameWithoutAPlayerIsSilent)
     game.OnBoardClick(x, y);
     game.OnBoardRightClick();
     game.Undo();
-    EXPECT_EQ(game.GetMode(), 0) << "the moves work without a sound player or the other windows";
+    EXPECT_EQ(game.GetMode(), kModeChoosing) << "the moves work without a sound player or the other windows";
     EXPECT_EQ(game.GetQueueLength(), 11);
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 const std::vector<std::string> kEmpty8(8, "........");
@@ -80,7 +80,7 @@ TEST_F(Undo, UndoingATakeGivesTheHeldPieceBack)
     const CPiece held = harness.game.GetHeldPiece();
     harness.view.m_calls.clear();
     harness.game.Undo();
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
     ASSERT_EQ(harness.game.GetQueueLength(), 11);
     EXPECT_EQ(*harness.game.GetQueuePiece(0), held);
@@ -99,7 +99,7 @@ TEST_F(Undo, AfterTakingTheNextPieceOnlyThatPieceGoesBack)
     harness.game.Undo();
     EXPECT_EQ(harness.game.GetBoard().CellAt(6, 6).Get(), 1) << "the earlier drop stays";
     EXPECT_EQ(*harness.game.GetQueuePiece(0), cell2);
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
 }
 
 TEST_F(Undo, ARefusedDropLeavesUndoReturningOnlyTheHeldPiece)
@@ -109,9 +109,9 @@ TEST_F(Undo, ARefusedDropLeavesUndoReturningOnlyTheHeldPiece)
     harness.DropAt(6, 6);
     harness.Take();
     harness.DropAt(6, 6); // occupied: refused
-    ASSERT_EQ(harness.game.GetMode(), 1);
+    ASSERT_EQ(harness.game.GetMode(), kModeHolding);
     harness.game.Undo();
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_EQ(harness.game.GetBoard().CellAt(6, 6).Get(), 1);
     EXPECT_EQ(harness.game.GetScore(), 40);
     CPiece back = cell2;
@@ -162,7 +162,7 @@ TEST_F(GameOver, ALowScoreShowsTheGameOverBoxAndStartsANewGame)
     EXPECT_EQ(harness.gameOver.m_shownCount, 1);
     EXPECT_EQ(harness.highScores.m_shownCount, 0);
     // The new game.
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_EQ(harness.game.GetScore(), 0);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
     EXPECT_EQ(harness.game.GetBoard(), BoardFromRows(kEmpty8));
@@ -198,7 +198,7 @@ TEST_F(GameOver, AHeldPieceThatFitsOnlyTurnedIsNoGameOver)
                   {MakePiece({{0, -1, 3}, {0, 0, 3}, {0, 1, 3}, {0, 2, 3}})},
                   0});
     harness.Take();
-    EXPECT_EQ(harness.game.GetMode(), 1);
+    EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_EQ(harness.gameOver.m_shownCount, 0);
     EXPECT_EQ(harness.SoundIds(), std::vector<int>{149});
 }
@@ -286,7 +286,7 @@ TEST(NewGame, ResetDealsAFreshGameOnTheLevelsBoard)
         empty.Reset(12, 12);
         return empty;
     }());
-    EXPECT_EQ(harness.game.GetMode(), 0);
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
     EXPECT_EQ(harness.game.GetScore(), 0);
     EXPECT_EQ(harness.game.GetQueueLength(), 10);
@@ -371,4 +371,4 @@ TEST(DisplayOptions, TurningThemOffStopsWhatTheyAnimate)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
 #include "engine/Archive.h"
 #include "engine/FileIo.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
 #include "levels/LevelTable.h"
 
 namespace zantrel {

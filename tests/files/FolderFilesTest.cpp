@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/FileNames.h"
-#include "app/files/GameFile.h"
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
-#include "app/files/MusicPrefsFile.h"
-#include "app/files/PrefsFile.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "files/FileNames.h"
+#include "files/GameFile.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
+#include "files/MusicPrefsFile.h"
+#include "files/PrefsFile.h"
 
 namespace zantrel {
 namespace {
@@ -58,9 +58,9 @@ TEST_F(FolderFilesTest, EachFileGoesUnderItsOwnNameAndComesBack)
     CPrefsRecord prefs = SomePrefs();
     CMusicPrefs music = SomeMusicPrefs();
     CLevelList levels = SomeLevels();
-    ASSERT_TRUE(ExchangeMusicPrefsFile(true, Folder(), music));
-    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
-    ASSERT_TRUE(ExchangeLevelFile(true, Folder(), levels));
+    ASSERT_TRUE(StoreMusicPrefsFile(Folder(), music));
+    ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
+    ASSERT_TRUE(StoreLevelFile(Folder(), levels));
     EXPECT_EQ(Entries(), (CNames{"V3PREFS.SAV", "gsdata.sav", "prefs.sav"}));
     EXPECT_EQ(ReadFile(kPrefsFileName).size(), 96u);
     EXPECT_EQ(ReadFile(kLevelFileName).size(), 8u + 2 * 300);
@@ -69,9 +69,9 @@ TEST_F(FolderFilesTest, EachFileGoesUnderItsOwnNameAndComesBack)
     CPrefsRecord prefsRead;
     CMusicPrefs musicRead;
     CLevelList levelsRead;
-    EXPECT_TRUE(ExchangePrefsFile(false, Folder(), prefsRead));
-    EXPECT_TRUE(ExchangeMusicPrefsFile(false, Folder(), musicRead));
-    EXPECT_TRUE(ExchangeLevelFile(false, Folder(), levelsRead));
+    EXPECT_TRUE(LoadPrefsFile(Folder(), prefsRead));
+    EXPECT_TRUE(LoadMusicPrefsFile(Folder(), musicRead));
+    EXPECT_TRUE(LoadLevelFile(Folder(), levelsRead));
     EXPECT_EQ(prefsRead, prefs);
     EXPECT_EQ(musicRead, music);
     EXPECT_EQ(levelsRead.GetNames(), (CNames{"Twilight", "Dawn"}));
@@ -83,9 +83,9 @@ TEST_F(FolderFilesTest, AbsentFilesLeaveTheDefaults)
     CPrefsRecord prefs;
     CMusicPrefs music;
     CLevelList levels = SomeLevels();
-    EXPECT_FALSE(ExchangePrefsFile(false, Missing(), prefs));
-    EXPECT_FALSE(ExchangeMusicPrefsFile(false, Missing(), music));
-    EXPECT_FALSE(ExchangeLevelFile(false, Missing(), levels));
+    EXPECT_FALSE(LoadPrefsFile(Missing(), prefs));
+    EXPECT_FALSE(LoadMusicPrefsFile(Missing(), music));
+    EXPECT_FALSE(LoadLevelFile(Missing(), levels));
     EXPECT_EQ(prefs, CPrefsRecord{});
     EXPECT_EQ(music, CMusicPrefs{});
     EXPECT_EQ(levels.GetCount(), 0);
@@ -101,10 +101,10 @@ TEST_F(FolderFilesTest, FolderThatCannotBeWrittenFailsQuietly)
     CLevelList levels = SomeLevels();
     CGame game;
     for (const std::filesystem::path& folder : {Missing(), blocked}) {
-        EXPECT_FALSE(ExchangePrefsFile(true, folder, prefs));
-        EXPECT_FALSE(ExchangeMusicPrefsFile(true, folder, music));
-        EXPECT_FALSE(ExchangeLevelFile(true, folder, levels));
-        EXPECT_FALSE(ExchangeGameFile(true, folder, game));
+        EXPECT_FALSE(StorePrefsFile(folder, prefs));
+        EXPECT_FALSE(StoreMusicPrefsFile(folder, music));
+        EXPECT_FALSE(StoreLevelFile(folder, levels));
+        EXPECT_FALSE(StoreGameFile(folder, game));
     }
     EXPECT_EQ(Entries(), (CNames{"not a folder"}));
     EXPECT_EQ(ReadFile("not a folder"), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -114,7 +114,7 @@ TEST_F(FolderFilesTest, WritingReplacesTheOldFileWhole)
 {
     WriteFile(kPrefsFileName, std::vector<std::uint8_t>(500, 0xEE));
     CPrefsRecord prefs = SomePrefs();
-    ASSERT_TRUE(ExchangePrefsFile(true, Folder(), prefs));
+    ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
     EXPECT_EQ(ReadFile(kPrefsFileName).size(), 96u);
     EXPECT_EQ(Entries(), (CNames{"prefs.sav"}));
 }
@@ -128,14 +128,14 @@ TEST_F(FolderFilesTest, FolderInPlaceOfEachFile)
     CMusicPrefs music = SomeMusicPrefs();
     CLevelList levels = SomeLevels();
     CGame game;
-    EXPECT_FALSE(ExchangePrefsFile(true, Folder(), prefs));
-    EXPECT_FALSE(ExchangeMusicPrefsFile(true, Folder(), music));
-    EXPECT_FALSE(ExchangeLevelFile(true, Folder(), levels));
-    EXPECT_FALSE(ExchangeGameFile(true, Folder(), game));
-    EXPECT_FALSE(ExchangePrefsFile(false, Folder(), prefs));
-    EXPECT_FALSE(ExchangeMusicPrefsFile(false, Folder(), music));
-    EXPECT_FALSE(ExchangeLevelFile(false, Folder(), levels));
-    EXPECT_FALSE(ExchangeGameFile(false, Folder(), game));
+    EXPECT_FALSE(StorePrefsFile(Folder(), prefs));
+    EXPECT_FALSE(StoreMusicPrefsFile(Folder(), music));
+    EXPECT_FALSE(StoreLevelFile(Folder(), levels));
+    EXPECT_FALSE(StoreGameFile(Folder(), game));
+    EXPECT_FALSE(LoadPrefsFile(Folder(), prefs));
+    EXPECT_FALSE(LoadMusicPrefsFile(Folder(), music));
+    EXPECT_FALSE(LoadLevelFile(Folder(), levels));
+    EXPECT_FALSE(LoadGameFile(Folder(), game));
     EXPECT_EQ(prefs, SomePrefs());
     EXPECT_EQ(music, SomeMusicPrefs());
     EXPECT_EQ(levels.GetCount(), 0);
@@ -150,20 +150,20 @@ TEST_F(FolderFilesTest, SavedGameComesBackAndAbsentOrDamagedOnesAreNotRead)
     CGame game(random);
     game.m_level.SetName("Saved Level");
     game.NewGame(true);
-    ASSERT_TRUE(ExchangeGameFile(true, Folder(), game));
+    ASSERT_TRUE(StoreGameFile(Folder(), game));
     EXPECT_EQ(Entries(), (CNames{"gsd.sav"}));
 
     CGame loaded(random);
-    ASSERT_TRUE(ExchangeGameFile(false, Folder(), loaded));
+    ASSERT_TRUE(LoadGameFile(Folder(), loaded));
     EXPECT_EQ(loaded.m_level.GetName(), "Saved Level");
     EXPECT_EQ(loaded.GetQueueLength(), CGame::kQueueLength);
 
     CGame untouched(random);
-    EXPECT_FALSE(ExchangeGameFile(false, Missing(), untouched));
+    EXPECT_FALSE(LoadGameFile(Missing(), untouched));
     std::vector<std::uint8_t> damaged = ReadFile(kGameFileName);
     damaged[0] ^= 1;
     WriteFile(kGameFileName, damaged);
-    EXPECT_FALSE(ExchangeGameFile(false, Folder(), untouched));
+    EXPECT_FALSE(LoadGameFile(Folder(), untouched));
     EXPECT_EQ(untouched.m_level.GetName(), "Default");
 }
 

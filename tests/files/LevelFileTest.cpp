@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
 #include "engine/Archive.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
 
 namespace zantrel {
 namespace {

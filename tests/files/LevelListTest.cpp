@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/LevelList.h"
+#include "files/LevelList.h"
 
 namespace zantrel {
 namespace {

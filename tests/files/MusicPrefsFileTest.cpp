@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/MusicPrefsFile.h"
 #include "engine/Archive.h"
+#include "files/MusicPrefsFile.h"
 
 namespace zantrel {
 namespace {

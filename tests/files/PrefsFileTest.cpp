@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "app/files/PrefsFile.h"
 #include "engine/Archive.h"
+#include "files/PrefsFile.h"
 
 namespace zantrel {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/SavedGameFile.h"
 #include "sim/Simulator.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 // A new game on an 8 x 8 board with a one-cell target, where every drop clears,
@@ -32,9 +32,9 @@ int ScoreAfterOneDrop(const std::vector<std::uint8_t>& bytes, sim::CSimulator& s
     EXPECT_TRUE(LoadSavedGameBytes(game, bytes));
     game.NewGame(false);
     simulator.ClickSlot(0);
-    EXPECT_EQ(game.GetMode(), 1);
+    EXPECT_EQ(game.GetMode(), kModeHolding);
     simulator.ClickCell(4, 4);
-    EXPECT_EQ(game.GetMode(), 0) << "the piece was not dropped";
+    EXPECT_EQ(game.GetMode(), kModeChoosing) << "the piece was not dropped";
     EXPECT_FALSE(game.GetClearedRects().empty());
     return game.GetScore();
 }
@@ -58,4 +58,4 @@ TEST(SavedGameRegressions, AScoreNearTheLargestStopsThereInsteadOfOverflowing)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

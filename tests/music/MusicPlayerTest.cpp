@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/files/MusicPrefsFile.h"
+#include "files/MusicPrefsFile.h"
 #include "engine/Archive.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
@@ -12,7 +12,7 @@
 #include "music/SongFolder.h"
 #include "sim/MusicFakes.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 using sim::CFakeMidiDevice;
@@ -363,4 +363,4 @@ TEST(SongFolder, ListsPlainFilesAndMatchesTheExtensionInAnyCase)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

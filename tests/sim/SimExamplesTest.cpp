@@ -4,7 +4,7 @@
 
 #include "SimProcess.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(Music, SimExample,
                          });
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

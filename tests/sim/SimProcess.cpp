@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 namespace fs = std::filesystem;
 
@@ -83,4 +83,4 @@ CProcessResult RunSim(const std::vector<std::string>& args, const fs::path& work
     return result;
 }
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

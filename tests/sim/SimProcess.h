@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class CTempDir {
@@ -34,4 +34,4 @@ CProcessResult RunSim(const std::vector<std::string>& args, const std::filesyste
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, const std::string& text);
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -270,4 +270,4 @@ TEST(SimAutoplay, BadOptionsAreBadInput)
 }
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -4,7 +4,7 @@
 
 #include "SimProcess.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 namespace {
 
 struct SoakLevel {
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zantrel::testing
+} // namespace zantrel::test

@@ -1,6 +1,6 @@
 #include "ReferenceSearch.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 namespace {
 
@@ -71,4 +71,4 @@ CCellRect ReferenceGrowRectangle(const CBoard& board, int left, int top, int rig
     return {left, top, left + bw, top + bh};
 }
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

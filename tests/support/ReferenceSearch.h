@@ -4,7 +4,7 @@
 
 #include "engine/Board.h"
 
-namespace zantrel::testing {
+namespace zantrel::test {
 
 // The plain exhaustive rectangle search, cell by cell in scan order. The game's
 // own search must return exactly the same rectangle on every board.
@@ -12,4 +12,4 @@ std::optional<CCellRect> ReferenceFindRectangle(const CBoard& board, int w, int 
 std::optional<CCellRect> ReferenceSearchRectangle(const CBoard& board, int w, int h);
 CCellRect ReferenceGrowRectangle(const CBoard& board, int left, int top, int right, int bottom);
 
-} // namespace zantrel::testing
+} // namespace zantrel::test

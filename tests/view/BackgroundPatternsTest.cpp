@@ -65,29 +65,28 @@ double ShareOf(const QImage& image, bool (*test)(QRgb))
 
 TEST(BackgroundPatterns, SevenTilesOfTheirSizes)
 {
-    LoadBackgroundPatterns();
+    const auto& tiles = BackgroundPatternTiles();
     const QSize sizes[kPatternCount] = {{128, 128}, {128, 128}, {96, 96}, {128, 128},
                                         {128, 128}, {96, 96},   {92, 90}};
     for (int i = 0; i < kPatternCount; ++i)
-        EXPECT_EQ(g_patterns[i].size(), sizes[i]) << i;
+        EXPECT_EQ(tiles[i].size(), sizes[i]) << i;
 }
 
 TEST(BackgroundPatterns, DrawnTheSameEveryTime)
 {
-    LoadBackgroundPatterns();
-    const QImage first = g_patterns[0];
-    LoadBackgroundPatterns();
-    EXPECT_EQ(g_patterns[0].constBits(), first.constBits());
+    const QImage first = BackgroundPatternTiles()[0];
+    const auto& tiles = BackgroundPatternTiles();
+    EXPECT_EQ(tiles[0].constBits(), first.constBits());
     for (int i = 0; i < kPatternCount; ++i)
-        EXPECT_TRUE(MakeBackgroundPattern(i) == g_patterns[i]) << i;
+        EXPECT_TRUE(MakeBackgroundPattern(i) == tiles[i]) << i;
 }
 
 // Across the seam the picture changes no more than between the columns beside it.
 TEST(BackgroundPatterns, TilesJoinWithoutASeam)
 {
-    LoadBackgroundPatterns();
+    const auto& tiles = BackgroundPatternTiles();
     for (int i = 0; i < kPatternCount; ++i) {
-        for (const QImage& image : {g_patterns[i], Transposed(g_patterns[i])}) {
+        for (const QImage& image : {tiles[i], Transposed(tiles[i])}) {
             const auto [seam, beside] = ColumnSteps(image);
             EXPECT_LT(seam, 1.6 * beside + 3) << "pattern " << i << " (" << image.width() << " wide)";
         }
@@ -96,45 +95,43 @@ TEST(BackgroundPatterns, TilesJoinWithoutASeam)
 
 TEST(BackgroundPatterns, EachTileHasTheColoursOfItsPicture)
 {
-    LoadBackgroundPatterns();
-    const CMeanColour stone = MeanColour(g_patterns[0]);
+    const auto& tiles = BackgroundPatternTiles();
+    const CMeanColour stone = MeanColour(tiles[0]);
     EXPECT_GT(stone.red, 70);
     EXPECT_LT(stone.red - stone.blue, 40);
     // Joints are black; some slabs are grey, others brown.
-    EXPECT_GT(ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 60; }), 0.04);
-    EXPECT_GT(
-        ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) > 80 && std::abs(qRed(p) - qBlue(p)) < 12; }),
-        0.15);
-    EXPECT_GT(ShareOf(g_patterns[0], [](QRgb p) { return qRed(p) > 80 && qRed(p) - qBlue(p) > 35; }), 0.15);
+    EXPECT_GT(ShareOf(tiles[0], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 60; }), 0.04);
+    EXPECT_GT(ShareOf(tiles[0], [](QRgb p) { return qRed(p) > 80 && std::abs(qRed(p) - qBlue(p)) < 12; }),
+              0.15);
+    EXPECT_GT(ShareOf(tiles[0], [](QRgb p) { return qRed(p) > 80 && qRed(p) - qBlue(p) > 35; }), 0.15);
 
-    const CMeanColour marble = MeanColour(g_patterns[1]);
+    const CMeanColour marble = MeanColour(tiles[1]);
     EXPECT_LT(marble.red + marble.green + marble.blue, 3 * 90);
     EXPECT_GT(marble.blue, marble.green + 20);
     EXPECT_GT(marble.red, marble.green + 15);
 
-    const CMeanColour pink = MeanColour(g_patterns[2]);
+    const CMeanColour pink = MeanColour(tiles[2]);
     EXPECT_GT(pink.red, 200);
     EXPECT_GT(pink.red, pink.blue + 30);
     EXPECT_GT(pink.blue, pink.green + 20);
 
     for (int i : {3, 4}) {
         // Mostly black, with colour in the specks.
-        const double black =
-            ShareOf(g_patterns[i], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 30; });
+        const double black = ShareOf(tiles[i], [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 30; });
         EXPECT_GT(black, 0.2) << i;
         EXPECT_LT(black, 0.8) << i;
     }
-    const CMeanColour green = MeanColour(g_patterns[3]);
+    const CMeanColour green = MeanColour(tiles[3]);
     EXPECT_GT(green.green, 1.5 * (green.red + green.blue));
-    const CMeanColour purple = MeanColour(g_patterns[4]);
+    const CMeanColour purple = MeanColour(tiles[4]);
     EXPECT_GT(purple.blue, 2 * purple.green);
     EXPECT_GT(purple.red, 2 * purple.green);
 
-    const CMeanColour grass = MeanColour(g_patterns[5]);
+    const CMeanColour grass = MeanColour(tiles[5]);
     EXPECT_GT(grass.green, 170);
     EXPECT_GT(grass.green, grass.red + 80);
 
-    const CMeanColour wood = MeanColour(g_patterns[6]);
+    const CMeanColour wood = MeanColour(tiles[6]);
     EXPECT_GT(wood.red, wood.green + 50);
     EXPECT_GT(wood.green, wood.blue + 30);
 }

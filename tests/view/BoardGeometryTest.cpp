@@ -52,11 +52,11 @@ TEST(BoardGeometry, FramesSitAroundTheBlackBorders)
 
 TEST(BoardGeometry, BackgroundIsTheTileRepeatedFromTheTopLeftInsideTheBumpEdge)
 {
-    g_backgroundPattern = 6;
     CViewHarness harness;
-    g_backgroundPattern = 0;
+    harness.View().SetBackgroundPattern(6);
+    harness.View().ApplyColours();
     const QImage& back = harness.View().BackImage();
-    const QImage& tile = g_patterns[6];
+    const QImage& tile = BackgroundPatternTiles()[6];
     // Points clear of the frames and the edge, across several tiles.
     const QPoint points[] = {{2, 2},   {40, 30},   {30, 89},  {31, 90},   {91, 20},
                              {92, 20}, {150, 560}, {530, 20}, {797, 567}, {760, 300}};
@@ -124,7 +124,7 @@ TEST(BoardGeometry, ANewGameOnASmallerBoardRepaintsFrameAndField)
         EXPECT_EQ(PixelAt(screen, 507 + ring, 300), kBrownBottomRight) << ring;
         EXPECT_EQ(PixelAt(screen, 300, 503 + ring), kBrownBottomRight) << ring;
     }
-    const QImage& tile = g_patterns[0];
+    const QImage& tile = BackgroundPatternTiles()[0];
     EXPECT_EQ(PixelAt(screen, 510, 300), PixelAt(tile, 510 % tile.width(), 300 % tile.height()));
 }
 

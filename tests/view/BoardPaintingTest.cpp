@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "ViewTestSupport.h"
 #include "view/BackgroundPatterns.h"
 
@@ -81,14 +84,26 @@ TEST(BoardPainting, ApplyColoursRepaintsWithTheNewColoursAndPattern)
     CViewHarness harness;
     harness.Load(StandardGame());
     harness.View().Colours()[kRed] = Rgb(0, 128, 255);
-    g_backgroundPattern = 4;
+    harness.View().SetBackgroundPattern(4);
     harness.View().ApplyColours();
-    g_backgroundPattern = 0;
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), (Rgb3{0, 128, 255}));
     EXPECT_EQ(SlotColumn(harness.View(), 0)[2], (Rgb3{0, 128, 255}));
-    const QImage& tile = g_patterns[4];
+    const QImage& tile = BackgroundPatternTiles()[4];
     EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 740, 300), PixelAt(tile, 740 % 128, 300 % 128));
     EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 20, 200), PixelAt(tile, 20, 200 % 128));
+}
+
+// Each view keeps its own pattern; one outside the seven becomes the nearest.
+TEST(BoardPainting, BackgroundPatternStartsAtTheFirstAndStaysWithinTheSeven)
+{
+    CBoardView view;
+    EXPECT_EQ(view.BackgroundPattern(), 0);
+    const std::pair<int, int> cases[] = {{3, 3}, {6, 6}, {7, 6}, {-1, 0}, {INT_MIN, 0}, {INT_MAX, 6}};
+    for (auto [given, kept] : cases) {
+        view.SetBackgroundPattern(given);
+        EXPECT_EQ(view.BackgroundPattern(), kept) << given;
+    }
+    EXPECT_EQ(CBoardView().BackgroundPattern(), 0) << "another view starts afresh";
 }
 
 TEST(BoardPainting, StartsWithTheStartUpColourTable)

@@ -30,7 +30,7 @@ TEST(HeldPiece, CentreCellIsCentredOnThePointerAtTheBoardsCellSize)
     CViewHarness harness;
     harness.Load(GameWithSingleRedHead());
     harness.Click(harness.SlotCentre(0));
-    ASSERT_EQ(harness.Game().GetMode(), 1);
+    ASSERT_EQ(harness.Game().GetMode(), kModeHolding);
     harness.Move({300, 200});
 
     const CBoardView& view = harness.View();
@@ -83,7 +83,7 @@ TEST(HeldPiece, AfterTheDropOnlyTheBackImageShows)
     harness.Click(harness.SlotCentre(0));
     harness.Move(harness.CellCentre(6, 6));
     harness.Click(harness.CellCentre(6, 6));
-    ASSERT_EQ(harness.Game().GetMode(), 0);
+    ASSERT_EQ(harness.Game().GetMode(), kModeChoosing);
     EXPECT_EQ(harness.View().HeldRect(), CRect{});
     EXPECT_TRUE(harness.View().ScreenImage() == harness.View().BackImage());
     EXPECT_EQ(CellMiddle(harness.View(), 6, 6), (Rgb3{255, 0, 0}));
@@ -95,9 +95,9 @@ TEST(HeldPiece, OtherButtonsDoNothing)
     harness.Load(StandardGame());
     harness.Click(harness.SlotCentre(0), Qt::MiddleButton);
     harness.Click(harness.SlotCentre(0), Qt::RightButton);
-    EXPECT_EQ(harness.Game().GetMode(), 0);
+    EXPECT_EQ(harness.Game().GetMode(), kModeChoosing);
     harness.Click(harness.SlotCentre(0));
-    EXPECT_EQ(harness.Game().GetMode(), 1);
+    EXPECT_EQ(harness.Game().GetMode(), kModeHolding);
 }
 
 TEST(HeldPiece, MouseInputWithoutAGameIsIgnored)

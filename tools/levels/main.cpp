@@ -7,10 +7,10 @@
 #include <iostream>
 
 #include "LevelTable.h"
-#include "app/files/LevelFile.h"
-#include "app/files/LevelList.h"
 #include "engine/Archive.h"
 #include "engine/FileIo.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
 
 int main(int argc, char** argv)
 {

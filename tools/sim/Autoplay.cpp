@@ -119,7 +119,7 @@ bool RunAutoplay(const CAutoplayOptions& options, std::ostream& out, std::ostrea
         while (true) {
             const int scoreBefore = game.GetScore();
             simulator.ClickSlot(0);
-            if (game.GetMode() == 0) {
+            if (game.GetMode() == kModeChoosing) {
                 // The piece fitted nowhere: the game-over sequence has already begun a new game.
                 result.score = scoreBefore;
                 break;

@@ -75,10 +75,10 @@ class CFakeGameOverDialog : public IGameOverDialog {
 class CSoundRecorder : public ISoundPlayer {
   public:
     struct Played {
-        int id;
+        SoundId id;
         bool noStop;
     };
-    void Play(int soundId, bool noStop) override { m_played.push_back({soundId, noStop}); }
+    void Play(SoundId sound, bool noStop) override { m_played.push_back({sound, noStop}); }
     std::vector<Played> m_played;
 };
 

@@ -87,10 +87,18 @@ bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
     }
 }
 
-bool ExchangePrefsFile(bool store, const std::filesystem::path& folder, CPrefsRecord& prefs)
+bool LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs)
 {
-    return ExchangeFileBytes(store, folder / kPrefsFileName,
-                             [&prefs](CArchive& archive) { return ExchangePrefs(archive, prefs); });
+    return LoadFileBytes(folder / kPrefsFileName,
+                         [&prefs](CArchive& archive) { return ExchangePrefs(archive, prefs); });
+}
+
+bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs)
+{
+    return StoreFileBytes(folder / kPrefsFileName, [&prefs](CArchive& archive) {
+        StorePrefs(archive, prefs);
+        return true;
+    });
 }
 
 } // namespace zantrel

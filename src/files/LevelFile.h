@@ -14,7 +14,10 @@ class CLevelList;
 // Returns false when it stopped early or the count is negative.
 bool ExchangeLevels(CArchive& archive, CLevelList& levels);
 
-// "gsdata.sav" in the folder. A file that cannot be read leaves an empty list.
-bool ExchangeLevelFile(bool store, const std::filesystem::path& folder, CLevelList& levels);
+// "gsdata.sav" in the folder, read as ExchangeLevels reads it. A file that
+// cannot be read leaves an empty list.
+bool LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels);
+// False when "gsdata.sav" cannot be written; the old file then stays.
+bool StoreLevelFile(const std::filesystem::path& folder, const CLevelList& levels);
 
 } // namespace zantrel

@@ -57,10 +57,17 @@ bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
     }
 }
 
-bool ExchangeMusicPrefsFile(bool store, const std::filesystem::path& folder, CMusicPrefs& prefs)
+bool LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
 {
-    return ExchangeFileBytes(store, folder / kMusicPrefsFileName,
-                             [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });
+    return LoadFileBytes(folder / kMusicPrefsFileName,
+                         [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });
+}
+
+bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs)
+{
+    CMusicPrefs stored = prefs;
+    return StoreFileBytes(folder / kMusicPrefsFileName,
+                          [&stored](CArchive& archive) { return ExchangeMusicPrefs(archive, stored); });
 }
 
 } // namespace zantrel

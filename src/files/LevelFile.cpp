@@ -14,15 +14,20 @@ namespace {
 
 constexpr std::int32_t kLevelFileVersion = 1;
 
+void StoreLevels(CArchive& archive, const CLevelList& levels)
+{
+    archive.WriteInt32(kLevelFileVersion);
+    archive.WriteInt32(levels.GetCount());
+    for (CLevel level : levels)
+        level.Serialize(archive);
+}
+
 } // namespace
 
 bool ExchangeLevels(CArchive& archive, CLevelList& levels)
 {
     if (archive.IsStoring()) {
-        archive.WriteInt32(kLevelFileVersion);
-        archive.WriteInt32(levels.GetCount());
-        for (CLevel level : levels)
-            level.Serialize(archive);
+        StoreLevels(archive, levels);
         return true;
     }
     levels.RemoveAll();
@@ -42,12 +47,19 @@ bool ExchangeLevels(CArchive& archive, CLevelList& levels)
     }
 }
 
-bool ExchangeLevelFile(bool store, const std::filesystem::path& folder, CLevelList& levels)
+bool LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels)
 {
-    if (!store)
-        levels.RemoveAll();
-    return ExchangeFileBytes(store, folder / kLevelFileName,
-                             [&levels](CArchive& archive) { return ExchangeLevels(archive, levels); });
+    levels.RemoveAll();
+    return LoadFileBytes(folder / kLevelFileName,
+                         [&levels](CArchive& archive) { return ExchangeLevels(archive, levels); });
+}
+
+bool StoreLevelFile(const std::filesystem::path& folder, const CLevelList& levels)
+{
+    return StoreFileBytes(folder / kLevelFileName, [&levels](CArchive& archive) {
+        StoreLevels(archive, levels);
+        return true;
+    });
 }
 
 } // namespace zantrel

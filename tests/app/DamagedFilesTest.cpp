@@ -19,7 +19,7 @@
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -275,4 +275,4 @@ TEST_F(MainWindowUnreadableFiles, ASecondWindowInTheSameFolderStartsAfresh)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -15,7 +15,7 @@
 #include "engine/Level.h"
 #include "view/BoardView.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 constexpr int kScreenWidth = 1024;
@@ -317,7 +317,7 @@ TEST_F(EndToEndTest, PlayCloseWithSigtermAndResume)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test
 
 int main(int argc, char** argv)
 {

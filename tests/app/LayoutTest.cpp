@@ -11,7 +11,7 @@
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -154,4 +154,4 @@ TEST_F(MainWindowCaption, TogglingRulesInCaptionChangesItAtOnce)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

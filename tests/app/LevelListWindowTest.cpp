@@ -11,7 +11,7 @@
 #include "app/CommandIds.h"
 #include "files/FileNames.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -259,4 +259,4 @@ TEST_F(MainWindowNoLevels, AnEmptyListLeavesTheSelectorEmptyAndPlaysTheDefaultLe
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -14,7 +14,7 @@
 #include "app/CommandIds.h"
 #include "view/ScoreDisplay.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -256,4 +256,4 @@ TEST_F(MainWindowDeleteItem, TheOtherItemsAreAlwaysEnabled)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -18,7 +18,7 @@
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -313,4 +313,4 @@ TEST_F(MainWindowSavedLevel, HighScoresWonOnAListLevelAreSavedInTheLevelFile)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

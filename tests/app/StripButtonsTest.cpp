@@ -7,7 +7,7 @@
 #include "AppTestSupport.h"
 #include "view/BoardView.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -104,4 +104,4 @@ TEST_F(MainWindowSpaceBar, NeverPressesAButtonOfTheStrip)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -8,7 +8,7 @@
 #include "dialogs/AboutPicture.h"
 #include "dialogs/DialogUnits.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 TEST(AboutDialog, ShowsThePictureAndTheVersionUnderItsCaption)
@@ -54,4 +54,4 @@ TEST(AboutPicture, IsTheSameEveryTimeAndColourful)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

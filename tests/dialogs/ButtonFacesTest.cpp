@@ -5,7 +5,7 @@
 #include "dialogs/ButtonFaces.h"
 #include "dialogs/PictureButton.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 struct FaceCase {
@@ -116,4 +116,4 @@ TEST(PictureButton, TakesTheSizeOfItsFaceAndShowsTheDownFaceWhilePressed)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

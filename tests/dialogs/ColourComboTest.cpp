@@ -4,7 +4,7 @@
 
 #include "dialogs/ColourCombo.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const QColor kWhite(255, 255, 255);
@@ -65,4 +65,4 @@ TEST(ColourCombo, DrawsTheClosedFieldAndTheDroppedListInNavyOnWhite)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

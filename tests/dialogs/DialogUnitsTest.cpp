@@ -3,7 +3,7 @@
 #include "dialogs/DialogFonts.h"
 #include "dialogs/DialogUnits.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 struct UnitCase {
@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(Faces, DialogFontUnitsTest,
                                          FontCase{"Times New Roman", 12, 9, 19}));
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -7,7 +7,7 @@
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/GameOverDialogRunner.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 TEST(GameOverDialog, ShowsTheTwoSpacedLinesCentredUnderItsCaption)
@@ -67,4 +67,4 @@ TEST(GameOverDialog, HasTheTemplateSizeInItsFontsUnits)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -10,7 +10,7 @@
 #include "dialogs/HighScoreDialogRunner.h"
 #include "dialogs/PictureButton.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const QColor kCyan(224, 255, 255);
@@ -237,4 +237,4 @@ TEST(HighScoreDialog, LaysOutItsTemplateInDialogUnits)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

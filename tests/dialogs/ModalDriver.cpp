@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-namespace zantrel {
+namespace zantrel::test {
 
 namespace {
 
@@ -46,4 +46,4 @@ void PressKey(QWidget& dialog, Qt::Key key)
     QTest::keyClick(&FocusTarget(dialog), key);
 }
 
-} // namespace zantrel
+} // namespace zantrel::test

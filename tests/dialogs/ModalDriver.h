@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace zantrel {
+namespace zantrel::test {
 
 // Runs `actions` on the modal dialog once its event loop runs; `show` is the
 // call that opens the dialog and returns when it closes. A dialog that is
@@ -15,4 +15,4 @@ bool DriveModal(const std::function<void()>& show, const std::function<void(QWid
 void TypeKeys(QWidget& dialog, const QString& text);
 void PressKey(QWidget& dialog, Qt::Key key);
 
-} // namespace zantrel
+} // namespace zantrel::test

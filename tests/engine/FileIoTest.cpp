@@ -7,7 +7,7 @@
 #include "engine/Game.h"
 #include "engine/SavedGameFile.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 class FileIo : public ::testing::Test {
@@ -63,4 +63,4 @@ TEST_F(FileIo, AWriteIntoAMissingFolderFailsQuietly)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -14,7 +14,7 @@
 #include "files/LevelList.h"
 #include "levels/LevelTable.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const std::filesystem::path kSourceDir = ZANTREL_SOURCE_DIR;
@@ -191,4 +191,4 @@ TEST(LevelTable, NameOfThirtyNineCharactersFits)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -13,7 +13,7 @@
 #include "files/MusicPrefsFile.h"
 #include "files/PrefsFile.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using CNames = std::vector<std::string>;
@@ -168,4 +168,4 @@ TEST_F(FolderFilesTest, SavedGameComesBackAndAbsentOrDamagedOnesAreNotRead)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

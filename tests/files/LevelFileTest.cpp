@@ -11,7 +11,7 @@
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CBytes;
@@ -272,4 +272,4 @@ TEST(LevelFile, NamesAreCutToTheirFieldAndWrittenBackClean)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

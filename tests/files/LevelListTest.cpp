@@ -9,7 +9,7 @@
 #include "FileTestSupport.h"
 #include "files/LevelList.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using CNames = std::vector<std::string>;
@@ -270,4 +270,4 @@ TEST(LevelList, OnlyEntryOfThePlayersOwnIsKept)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

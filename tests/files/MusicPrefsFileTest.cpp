@@ -7,7 +7,7 @@
 #include "engine/Archive.h"
 #include "files/MusicPrefsFile.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CBytes;
@@ -157,4 +157,4 @@ TEST(MusicPrefsFile, ZeroByteEndsTheFolder)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

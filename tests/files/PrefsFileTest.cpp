@@ -7,7 +7,7 @@
 #include "engine/Archive.h"
 #include "files/PrefsFile.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CBytes;
@@ -238,4 +238,4 @@ TEST(PrefsFile, ColoursHaveNoTopByte)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

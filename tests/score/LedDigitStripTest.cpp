@@ -5,7 +5,7 @@
 
 #include "view/LedDigitStrip.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 QRgb ToQRgb(CColour colour)
@@ -95,4 +95,4 @@ TEST_P(LedDigitStripTest, SegmentsArePartedByGround)
 INSTANTIATE_TEST_SUITE_P(Strips, LedDigitStripTest, testing::Values(kRedLedColours, kGreenLedColours));
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

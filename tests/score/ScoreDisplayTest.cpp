@@ -7,7 +7,7 @@
 #include "view/LedDigitStrip.h"
 #include "view/ScoreDisplay.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 constexpr int kTimer = CScoreDisplay::kCountUpTimerId;
@@ -270,4 +270,4 @@ TEST_F(ScoreDisplayTest, ANewPeriodArmsTheTimerOnlyWhenCounting)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -4,7 +4,7 @@
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using MainWindowIdle = test::CMainWindowTest;
@@ -25,4 +25,4 @@ TEST_F(MainWindowIdle, OnceTheScoreIsShownNoTimerIsArmed)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

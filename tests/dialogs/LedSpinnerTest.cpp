@@ -11,7 +11,7 @@
 #include "dialogs/PictureButton.h"
 #include "view/LedDigitStrip.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const QImage& GreenStrip()
@@ -202,4 +202,4 @@ TEST(LedSpinner, AClickRepaintsOnlyTheDigitsAndHandsTheFocusToTheSink)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -5,7 +5,8 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
 qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation2
-xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev"
+xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev
+desktop-file-utils appstream dpkg-dev fakeroot file lintian"
 
 missing=""
 for p in $PACKAGES; do

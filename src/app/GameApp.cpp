@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
 #include <ctime>
@@ -25,10 +26,22 @@ void OnSignal(int)
 
 } // namespace
 
+QIcon GameIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Corvana Zantrel"));
     setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+    setApplicationVersion(QStringLiteral(ZANTREL_VERSION));
+    // The desktop matches the window to its menu entry and shows our icon for it.
+    setDesktopFileName(QStringLiteral("com.corvana.zantrel"));
+    setWindowIcon(GameIcon());
 }
 
 CGameApp::~CGameApp() = default;

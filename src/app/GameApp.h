@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <memory>
 
+class QIcon;
 class QSocketNotifier;
 
 namespace zantrel {
 
 class CMainWindow;
+
+// The game's icon at every size it ships in, for its windows.
+QIcon GameIcon();
 
 // The application: prepares Qt and the random generator, builds the main
 // window and turns the termination signals into an orderly close.

@@ -1,7 +1,10 @@
+#include "CommandLine.h"
 #include "GameApp.h"
 
 int main(int argc, char** argv)
 {
+    if (const int exitCode = zantrel::PrepareStart(argc, argv); exitCode >= 0)
+        return exitCode;
     zantrel::CGameApp app(argc, argv);
     app.InitInstance();
     return app.exec();

@@ -67,4 +67,68 @@ for page in zantrel zantrel-sim; do
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 
-echo "install test: all files in place"
+# The installed game from the command line: options that end at once, and a
+# folder that cannot be made.
+GAME="$ROOT/$BIN_DIR/zantrel"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/runtime"
+unset XDG_DATA_HOME DISPLAY WAYLAND_DISPLAY
+# A sanitizer build must not fail on what system libraries keep until exit.
+printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp"
+mkdir -p "$HOME" "$WORK/started-here"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$WORK/started-here"
+
+"$GAME" --version >"$WORK/version.txt" || fail "--version exits $?"
+grep -q '^zantrel [0-9]' "$WORK/version.txt" || fail "--version prints $(cat "$WORK/version.txt")"
+"$GAME" --help >"$WORK/help.txt" || fail "--help exits $?"
+grep -q -- '--user-folder' "$WORK/help.txt" || fail "--help does not tell of --user-folder"
+status=0
+"$GAME" --no-such-option 2>"$WORK/unknown.txt" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option exits $status"
+grep -q 'no-such-option' "$WORK/unknown.txt" || fail "an unknown option is not named"
+touch "$WORK/a-file"
+status=0
+"$GAME" --folder "$WORK/a-file/game" 2>"$WORK/unusable.txt" || status=$?
+[ "$status" -eq 1 ] || fail "an unusable folder exits $status"
+grep -q "$WORK/a-file/game" "$WORK/unusable.txt" || fail "an unusable folder is not named"
+
+# Starts the game with --user-folder, waits until it catches SIGTERM, ends it
+# with SIGTERM and checks that it closed cleanly.
+play_once() {
+    "$GAME" --user-folder &
+    pid=$!
+    tries=0
+    # Bit 15 of the caught-signals mask is SIGTERM: from then on it saves and ends.
+    until [ -r "/proc/$pid/status" ] &&
+        [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status") >> 14 & 1)) -eq 1 ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 600 ] || { kill -KILL "$pid"; fail "the game never got ready"; }
+        kill -0 "$pid" 2>/dev/null || fail "the game ended on its own"
+        sleep 0.1
+    done
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the game exits $status on SIGTERM"
+}
+
+PLAYER="$HOME/.local/share/zantrel"
+play_once
+for name in gsdata.sav gsd.sav prefs.sav V3PREFS.SAV Zantrelg.html; do
+    [ -f "$PLAYER/$name" ] || fail "$name is not in the player's folder"
+done
+[ -z "$(ls -A "$WORK/started-here")" ] || fail "files written where the game was started: $(ls -A "$WORK/started-here")"
+[ -f "$HOME/.config/Corvana Zantrel/zantrel.conf" ] || fail "the settings are not in the configuration folder"
+cmp -s "$PLAYER/Zantrelg.html" "$ROOT/$DATA_DIR/Zantrelg.html" || fail "the manual was not copied"
+
+# The player's level file, cut down to its first level, stays as the player
+# left it: a second start copies nothing over it.
+head -c 308 "$PLAYER/gsdata.sav" >"$WORK/one-level.sav"
+printf '\001' | dd of="$WORK/one-level.sav" bs=1 seek=4 conv=notrunc 2>/dev/null
+cp "$WORK/one-level.sav" "$PLAYER/gsdata.sav"
+play_once
+cmp -s "$WORK/one-level.sav" "$PLAYER/gsdata.sav" || fail "the second start changed the player's level file"
+
+echo "install test: all files in place; the installed game fills the player's folder and keeps its files"

@@ -19,6 +19,7 @@ struct CTestEnvironment {
         m_home = pattern;
         setenv("HOME", m_home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_home / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_home / ".local/share").c_str(), 1);
     }
     ~CTestEnvironment()
     {

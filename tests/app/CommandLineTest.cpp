@@ -1,0 +1,97 @@
+// The options: what each asks for, what is printed, and the exit codes of the
+// cases that end the program at once.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/GameFolder.h"
+
+namespace zantrel {
+namespace {
+
+CCommandLine Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("/usr/games/zantrel"));
+    return ParseCommandLine(arguments);
+}
+
+struct CEndingCase {
+    QStringList arguments;
+    int exitCode;
+    const char* printed; // expected in the output for 0, in the errors otherwise
+};
+
+TEST(CommandLineTest, HelpVersionAndBadOptionsEndAtOnce)
+{
+    const CEndingCase cases[] = {
+        {{QStringLiteral("--help")}, 0, "--user-folder"},
+        {{QStringLiteral("-h")}, 0, "--folder <dir>"},
+        {{QStringLiteral("--version")}, 0, "zantrel "},
+        {{QStringLiteral("--bogus")}, kExitBadOption, "Unknown option 'bogus'"},
+        {{QStringLiteral("--folder")}, kExitBadOption, "Missing value after '--folder'"},
+        {{
+             QStringLiteral("--folder="),
+         },
+         kExitBadOption,
+         "--folder needs a folder's name"},
+        {{QStringLiteral("--folder"), QStringLiteral("a"), QStringLiteral("--user-folder")},
+         kExitBadOption,
+         "exclude each other"},
+        {{QStringLiteral("levels.sav")}, kExitBadOption, "Unexpected argument 'levels.sav'"},
+    };
+    for (const CEndingCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CCommandLine result = Parse(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        const QString& text = c.exitCode == 0 ? result.output : result.errors;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.printed))) << text.toStdString();
+        EXPECT_TRUE(result.gameFolder.isEmpty());
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(result.output.isEmpty());
+            EXPECT_TRUE(result.errors.contains(QStringLiteral("Try 'zantrel --help'")));
+        }
+    }
+}
+
+TEST(CommandLineTest, WithoutOptionsTheGamePlaysInTheWorkingDirectory)
+{
+    const CCommandLine result = Parse({});
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_TRUE(result.gameFolder.isEmpty());
+    EXPECT_TRUE(result.output.isEmpty());
+    EXPECT_TRUE(result.errors.isEmpty());
+}
+
+TEST(CommandLineTest, TheFolderOptionsNameTheGameFolder)
+{
+    EXPECT_EQ(Parse({QStringLiteral("--folder"), QStringLiteral("/tmp/my game")}).gameFolder,
+              QStringLiteral("/tmp/my game"));
+    EXPECT_EQ(Parse({QStringLiteral("--folder=here")}).gameFolder, QStringLiteral("here"));
+    const CCommandLine user = Parse({QStringLiteral("--user-folder")});
+    EXPECT_EQ(user.exitCode, -1);
+    EXPECT_EQ(user.gameFolder, UserGameFolder());
+}
+
+TEST(CommandLineTest, QtsOwnOptionsPassThrough)
+{
+    const CCommandLine result =
+        Parse({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--user-folder")});
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_EQ(result.gameFolder, UserGameFolder());
+}
+
+TEST(CommandLineTest, TheUserFolderFollowsXdgDataHome)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/srv/players/ann/data");
+    EXPECT_EQ(UserGameFolder(), QStringLiteral("/srv/players/ann/data/zantrel"));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(UserGameFolder(), QDir::homePath() + QStringLiteral("/.local/share/zantrel"));
+    if (!previous.isNull())
+        qputenv("XDG_DATA_HOME", previous);
+}
+
+} // namespace
+} // namespace zantrel

@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameFolder.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 CCommandLine Parse(QStringList arguments)
@@ -94,4 +94,4 @@ TEST(CommandLineTest, TheUserFolderFollowsXdgDataHome)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

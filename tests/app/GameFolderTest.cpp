@@ -9,7 +9,7 @@
 
 #include "app/GameFolder.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 class GameFolderTest : public ::testing::Test {
@@ -97,4 +97,4 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -7,7 +7,7 @@
 
 #include "icon/IconArt.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const QString kIconFolder = QStringLiteral(ZANTREL_SOURCE_DIR "/data/icons/");
@@ -75,4 +75,4 @@ TEST(IconTest, TheScalableIconIsTheLargestDesign)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

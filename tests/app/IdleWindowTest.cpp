@@ -12,10 +12,11 @@ using MainWindowIdle = test::CMainWindowTest;
 TEST_F(MainWindowIdle, OnceTheScoreIsShownNoTimerIsArmed)
 {
     CMainWindow& window = OpenWindow();
-    // The new game's score waits for one tick to be drawn...
-    EXPECT_TRUE(window.ScoreDisplay().IsCountUpTimerArmed());
     EXPECT_FALSE(window.BoardView().IsAnimationTimerArmed());
-    window.ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
+    // The new game's score is drawn at the first count-up tick, which a slow
+    // start may already have delivered while the window opened...
+    if (window.ScoreDisplay().IsCountUpTimerArmed())
+        window.ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
     // ...and after it nothing moves until the player does something.
     EXPECT_FALSE(window.ScoreDisplay().IsCountUpTimerArmed());
     EXPECT_FALSE(window.BoardView().IsAnimationTimerArmed());

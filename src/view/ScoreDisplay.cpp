@@ -74,6 +74,7 @@ void CScoreDisplay::SetFormat(int digits, bool leadingBlanks)
         QPainter surface(&*m_screenImage);
         FillSolid(surface, {0, 0, width(), height()}, m_background);
     }
+    m_drawnValue.reset();
     if (m_shown == m_target)
         m_shown = OneBelow(m_target);
     ArmCountUpTimerWhileCounting();
@@ -116,6 +117,7 @@ void CScoreDisplay::Tick()
         FillSolid(surface, m_digitRect, m_background);
     }
     DrawDigits(FormatScore(m_shown));
+    m_drawnValue = m_shown;
     update(m_digitRect.ToQRect());
 }
 
@@ -148,8 +150,16 @@ void CScoreDisplay::DrawDigits(const std::string& text)
 
 void CScoreDisplay::resizeEvent(QResizeEvent* event)
 {
+    const std::optional<std::int32_t> onScreen = m_drawnValue;
     m_screenImage.emplace(event->size(), QImage::Format_RGB32);
     SetFormat(m_digits, m_leadingBlanks);
+    // While the player drags the window larger, resizes follow each other
+    // faster than the ticks: the value on screen is drawn again at once, so
+    // that the digits never go blank.
+    if (onScreen) {
+        DrawDigits(FormatScore(*onScreen));
+        m_drawnValue = onScreen;
+    }
 }
 
 void CScoreDisplay::paintEvent(QPaintEvent*)

@@ -67,6 +67,7 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
     bool m_leadingBlanks = true;
     CRect m_digitRect;
     std::optional<QImage> m_screenImage;
+    std::optional<std::int32_t> m_drawnValue; // the value whose digits the image holds
     CColour m_background;
     QImage m_digitStrip;
     std::int32_t m_period = 100;

@@ -204,7 +204,7 @@ TEST_F(ScoreDisplayTest, ANarrowWindowCutsTheDigitsOffAtBothSides)
         EXPECT_EQ(screen.pixel(0, 3 + y), m_strip.pixel(kLedCellWidth + 12, y)) << y;
 }
 
-TEST_F(ScoreDisplayTest, AResizeDuringACountClearsAndCountsOnFromTheValueReached)
+TEST_F(ScoreDisplayTest, AResizeDuringACountKeepsTheValueReachedAndCountsOn)
 {
     NewGame(0);
     m_display.SetTarget(100);
@@ -212,7 +212,8 @@ TEST_F(ScoreDisplayTest, AResizeDuringACountClearsAndCountsOnFromTheValueReached
         m_display.OnTimer(kTimer);
     ASSERT_EQ(m_display.Shown(), 15);
     Size(200, 40);
-    EXPECT_EQ(m_display.ScreenImage().pixel(100, 20), qRgb(57, 33, 33));
+    EXPECT_EQ(ShownCells(), "  15") << "the digits stay drawn through the resize";
+    EXPECT_EQ(m_display.ScreenImage().pixel(2, 2), qRgb(57, 33, 33)) << "the rest is cleared";
     m_display.OnTimer(kTimer);
     EXPECT_EQ(m_display.Shown(), 19);
     EXPECT_EQ(ShownCells(), "  19");
@@ -221,7 +222,11 @@ TEST_F(ScoreDisplayTest, AResizeDuringACountClearsAndCountsOnFromTheValueReached
 TEST_F(ScoreDisplayTest, AResizeAtRestDrawsTheDigitsAgainOnTheNextTick)
 {
     NewGame(77);
-    Size(120, 30);
+    // A live drag: resize after resize with no tick in between.
+    for (int width : {130, 150, 120}) {
+        Size(width, 30);
+        EXPECT_EQ(ShownCells(), "  77") << "at width " << width;
+    }
     EXPECT_EQ(m_display.Shown(), 76);
     m_display.OnTimer(kTimer);
     EXPECT_EQ(m_display.Shown(), 77);
@@ -267,6 +272,14 @@ TEST_F(ScoreDisplayTest, ANewPeriodArmsTheTimerOnlyWhenCounting)
     m_display.SetRate(20, 100);
     EXPECT_TRUE(m_display.IsCountUpTimerArmed());
     EXPECT_EQ(m_display.Period(), 100);
+}
+
+TEST_F(ScoreDisplayTest, NothingIsDrawnByAResizeBeforeTheFirstTick)
+{
+    Size(180, 30);
+    EXPECT_EQ(ShownCells(), std::string(9, '?')) << "only the ground, no digit and no unlit cell";
+    m_display.OnTimer(kTimer);
+    EXPECT_EQ(ShownCells(), "        0");
 }
 
 } // namespace

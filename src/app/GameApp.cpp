@@ -50,9 +50,12 @@ bool CGameApp::InitInstance()
 {
     ProgramRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     m_mainWindow = std::make_unique<CMainWindow>();
-    m_mainWindow->show();
+    // Maximised straight away, so that the window manager keeps the normal
+    // frame it was created with for the player's un-maximise.
     if (m_mainWindow->Game().m_startMaximised)
         m_mainWindow->showMaximized();
+    else
+        m_mainWindow->show();
     WatchTerminationSignals();
     // The end of the desktop session closes the game like the close box.
     connect(this, &QGuiApplication::commitDataRequest, this, [this] {

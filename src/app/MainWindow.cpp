@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
@@ -32,6 +33,10 @@ CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_client);
     CreateMenus();
     OnCreate();
+    // Where the frame goes once the window manager has framed the window; until
+    // then the decoration is unknown and the client takes the frame's size.
+    m_frameKeeper.emplace(m_creationFrame);
+    setMinimumSize(CNormalFrameKeeper::MinimumClientSize(QMargins()));
     move(m_creationFrame.topLeft());
     resize(m_creationFrame.size());
     qApp->installEventFilter(this);
@@ -155,6 +160,11 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
             PaintSelectorStrip();
         return false;
     }
+    if (event->type() == QEvent::Expose && windowHandle() && watched == windowHandle()) {
+        // Shown again after a minimise, or mapped for the first time.
+        ObserveFrame();
+        return false;
+    }
     if (watched == menuBar() && event->type() == QEvent::ContextMenu) {
         // A right click above the client area.
         OnAbout();
@@ -171,27 +181,6 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void CMainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    ApplyFramePlacement();
-}
-
-void CMainWindow::ApplyFramePlacement()
-{
-    // The frame's decoration is known only once the window is shown; the saved
-    // rectangle and the minimum size are both measured on the whole frame.
-    const QSize decoration = frameGeometry().size() - geometry().size();
-    setMinimumSize(kMinimumFrameWidth - decoration.width(), kMinimumFrameHeight - decoration.height());
-    if (!m_placeFrameOnShow)
-        return;
-    m_placeFrameOnShow = false;
-    if (isMaximized() || isMinimized())
-        return;
-    move(m_creationFrame.topLeft());
-    resize(m_creationFrame.size() - decoration);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

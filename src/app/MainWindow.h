@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QRect>
 #include <memory>
+#include <optional>
 
+#include "app/NormalFrameKeeper.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
 #include "files/LevelList.h"
@@ -29,8 +31,6 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
   public:
     static constexpr int kStripHeight = 30;
-    static constexpr int kMinimumFrameWidth = 400;
-    static constexpr int kMinimumFrameHeight = 300;
 
     explicit CMainWindow(QWidget* parent = nullptr);
     ~CMainWindow() override;
@@ -54,7 +54,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -84,7 +84,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     CWindowPlacement CurrentPlacement() const;
     void WriteFiles();
 
-    void ApplyFramePlacement();
+    // The outer frame and the minimum size, kept by what the window manager reports.
+    void ObserveFrame();
+    QMargins Decoration() const;
 
     CGame m_game;
     QWidget* m_client = nullptr;
@@ -103,8 +105,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool m_musicOn = true;
     bool m_resumedSavedGame = false; // "gsd.sav" was read at start-up
     bool m_destroyed = false;
-    QRect m_creationFrame{10, 10, 400, 320}; // the frame's normal rectangle
-    bool m_placeFrameOnShow = true;
+    QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
+    std::optional<CNormalFrameKeeper> m_frameKeeper;
 };
 
 } // namespace zantrel

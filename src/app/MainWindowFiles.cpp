@@ -82,13 +82,7 @@ CWindowPlacement CMainWindow::CurrentPlacement() const
 {
     CWindowPlacement placement;
     placement.showCommand = isMinimized() ? kShowMinimised : isMaximized() ? kShowMaximised : kShowNormal;
-    // The normal rectangle is the whole frame, decoration included, as it is
-    // (or would be) in the normal state.
-    const QMargins decoration(
-        geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-        frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    const QRect normal = (isMinimized() || isMaximized()) ? normalGeometry() : geometry();
-    placement.normalRect = ToPlacementRect(normal.marginsAdded(decoration));
+    placement.normalRect = ToPlacementRect(m_frameKeeper->NormalFrame());
     return placement;
 }
 

@@ -1,0 +1,229 @@
+// The real game under a real window manager (Openbox in Xvfb): the frame
+// that "prefs.sav" holds is the whole window, it comes back to the pixel
+// however often the game starts and closes, and the smallest frame the
+// player can drag to is 400 x 300.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "GameInXServer.h"
+#include "files/PrefsFile.h"
+
+namespace zantrel::test {
+namespace {
+
+const QRect kFirstStartFrame(10, 10, 400, 320);
+
+// The placement fields of "prefs.sav": show command and normal rectangle.
+struct CStoredPlacement {
+    std::int32_t showCommand = 0;
+    QRect frame;
+    bool operator==(const CStoredPlacement&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CStoredPlacement& p)
+{
+    return out << "show " << p.showCommand << ", frame (" << p.frame.left() << ", " << p.frame.top() << ")-("
+               << p.frame.left() + p.frame.width() << ", " << p.frame.top() + p.frame.height() << ")";
+}
+
+CStoredPlacement StoredPlacement(const QByteArray& prefs)
+{
+    if (prefs.size() < 44)
+        return {};
+    auto field = [&prefs](int offset) {
+        std::int32_t value = 0;
+        std::memcpy(&value, prefs.constData() + offset, sizeof value);
+        return value;
+    };
+    return {field(8), QRect(QPoint(field(28), field(32)), QPoint(field(36) - 1, field(40) - 1))};
+}
+
+class WindowManagerTest : public GameInXServerTest {
+  protected:
+    void SetUp() override
+    {
+        GameInXServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty())
+            GTEST_SKIP()
+                << "openbox is not installed (scripts/install-deps.sh brings it): no window manager test";
+        // The private XDG_CONFIG_HOME leaves Openbox with the configuration it ships.
+        m_windowManager.setProcessEnvironment(m_environment);
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_windowManager.start(openbox, {});
+        if (!m_windowManager.waitForStarted(10000))
+            GTEST_SKIP() << "openbox did not start: no window manager test";
+        for (int i = 0; i < 100 && !WindowManagerRuns(); ++i)
+            QThread::msleep(100);
+        if (!WindowManagerRuns())
+            GTEST_SKIP() << "openbox started but never took over the screen: no window manager test";
+    }
+
+    void TearDown() override
+    {
+        if (m_game.state() != QProcess::NotRunning)
+            StopGameWithSigterm();
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished(5000);
+        }
+        GameInXServerTest::TearDown();
+    }
+
+    bool WindowManagerRuns() const
+    {
+        return RunTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    }
+
+    bool IsMaximised(const CXWindow& window) const
+    {
+        return Property(window.id, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"));
+    }
+
+    // Polls until the condition holds, then lets the window settle.
+    static bool WaitUntil(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 50; ++i) {
+            if (condition()) {
+                QThread::msleep(600);
+                return true;
+            }
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    // A double click on the title bar, as a player maximises and restores.
+    CXWindow ToggleMaximised(const CXWindow& window)
+    {
+        const bool wasMaximised = IsMaximised(window);
+        const QRect frame = window.Frame();
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(frame.left() + frame.width() / 2),
+                 QString::number(frame.top() + window.extents.top() / 2), QStringLiteral("click"),
+                 QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        EXPECT_TRUE(WaitUntil([&] { return IsMaximised(ReadWindow(window.id)) != wasMaximised; }))
+            << "the double click on the title bar did not " << (wasMaximised ? "restore" : "maximise");
+        return ReadWindow(window.id);
+    }
+
+    // The smallest frame the window manager lets the player drag to.
+    QSize MinimumFrame(const CXWindow& window) const
+    {
+        const QRegularExpression line(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
+        const QRegularExpressionMatch hint = line.match(Property(window.id, "WM_NORMAL_HINTS"));
+        return QSize(hint.captured(1).toInt(), hint.captured(2).toInt()) +
+               QSize(window.extents.left() + window.extents.right(),
+                     window.extents.top() + window.extents.bottom());
+    }
+
+    void Xdotool(const QStringList& arguments) const
+    {
+        RunTool(QStringLiteral("xdotool"), arguments);
+        QThread::msleep(800);
+    }
+
+    void StoreFrame(const QRect& frame)
+    {
+        CPrefsRecord prefs;
+        prefs.placement.normalRect = {frame.left(), frame.top(), frame.left() + frame.width(),
+                                      frame.top() + frame.height()};
+        ASSERT_TRUE(StorePrefsFile(m_folder.path().toStdString(), prefs));
+    }
+
+    QProcess m_windowManager;
+};
+
+TEST_F(WindowManagerTest, StartMaximisedComesBackTheSameEveryCycle)
+{
+    WritePrefFlags(63);
+    std::optional<CXWindow> game = StartGame();
+    ASSERT_TRUE(game) << "the game window did not appear";
+    EXPECT_TRUE(IsMaximised(*game)) << "a first start opens maximised";
+
+    CXWindow window = ToggleMaximised(*game);
+    EXPECT_EQ(window.Frame(), kFirstStartFrame) << "the first start's normal frame is the whole window";
+    EXPECT_EQ(MinimumFrame(window), QSize(400, 300));
+    Xdotool({QStringLiteral("windowminimize"), window.id});
+    Xdotool({QStringLiteral("windowactivate"), window.id});
+    window = ReadWindow(window.id);
+    EXPECT_EQ(MinimumFrame(window), QSize(400, 300)) << "after a minimise and restore";
+    EXPECT_EQ(window.Frame(), kFirstStartFrame);
+    ToggleMaximised(window);
+    ASSERT_TRUE(StopGameWithSigterm());
+    const QByteArray first = ReadGameFile("prefs.sav");
+    EXPECT_EQ(StoredPlacement(first), (CStoredPlacement{kShowMaximised, kFirstStartFrame}));
+
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        game = StartGame();
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(IsMaximised(*game)) << "cycle " << cycle;
+        ASSERT_TRUE(StopGameWithSigterm());
+        EXPECT_EQ(ReadGameFile("prefs.sav"), first) << "cycle " << cycle;
+    }
+}
+
+TEST_F(WindowManagerTest, AMovedAndResizedFrameComesBackToThePixel)
+{
+    WritePrefFlags(31);
+    std::optional<CXWindow> game = StartGame();
+    ASSERT_TRUE(game) << "the game window did not appear";
+    EXPECT_FALSE(IsMaximised(*game));
+    EXPECT_EQ(game->Frame(), kFirstStartFrame);
+    EXPECT_EQ(MinimumFrame(*game), QSize(400, 300));
+
+    // The window manager keeps the client to the hint when asked for less.
+    Xdotool({QStringLiteral("windowsize"), game->id, QStringLiteral("100"), QStringLiteral("100")});
+    EXPECT_EQ(ReadWindow(game->id).Frame().size(), QSize(400, 300));
+
+    Xdotool({QStringLiteral("windowmove"), game->id, QStringLiteral("123"), QStringLiteral("145")});
+    Xdotool({QStringLiteral("windowsize"), game->id, QStringLiteral("650"), QStringLiteral("470")});
+    const QRect moved = ReadWindow(game->id).Frame();
+    ASSERT_NE(moved, kFirstStartFrame);
+    ASSERT_TRUE(StopGameWithSigterm());
+    const QByteArray first = ReadGameFile("prefs.sav");
+    EXPECT_EQ(StoredPlacement(first), (CStoredPlacement{kShowNormal, moved}));
+
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        game = StartGame();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->Frame(), moved) << "cycle " << cycle;
+        ASSERT_TRUE(StopGameWithSigterm());
+        EXPECT_EQ(ReadGameFile("prefs.sav"), first) << "cycle " << cycle;
+    }
+}
+
+TEST_F(WindowManagerTest, AWindowMaximisedByThePlayerKeepsItsNormalFrame)
+{
+    WritePrefFlags(31);
+    const QRect stored(300, 200, 602, 425);
+    StoreFrame(stored);
+    QByteArray first;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        std::optional<CXWindow> game = StartGame();
+        ASSERT_TRUE(game) << "the game window did not appear";
+        EXPECT_FALSE(IsMaximised(*game)) << "Start Maximised is off";
+        EXPECT_EQ(game->Frame(), stored) << "cycle " << cycle;
+        EXPECT_TRUE(IsMaximised(ToggleMaximised(*game)));
+        ASSERT_TRUE(StopGameWithSigterm());
+        const QByteArray prefs = ReadGameFile("prefs.sav");
+        EXPECT_EQ(StoredPlacement(prefs), (CStoredPlacement{kShowMaximised, stored})) << "cycle " << cycle;
+        if (cycle == 0)
+            first = prefs;
+        EXPECT_EQ(prefs, first) << "cycle " << cycle;
+    }
+}
+
+} // namespace
+} // namespace zantrel::test

@@ -142,6 +142,21 @@ class WindowManagerTest : public GameInXServerTest {
         ASSERT_TRUE(StorePrefsFile(m_folder.path().toStdString(), prefs));
     }
 
+    // Three more starts, each checked and closed without a change, store the
+    // bytes of the first close.
+    void ExpectSameBytesOverCycles(const QByteArray& first,
+                                   const std::function<void(const CXWindow&)>& checkStart)
+    {
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            SCOPED_TRACE(testing::Message() << "cycle " << cycle);
+            const std::optional<CXWindow> game = StartGame();
+            ASSERT_TRUE(game);
+            checkStart(*game);
+            ASSERT_TRUE(StopGameWithSigterm());
+            EXPECT_EQ(ReadGameFile("prefs.sav"), first);
+        }
+    }
+
     QProcess m_windowManager;
 };
 
@@ -165,13 +180,7 @@ TEST_F(WindowManagerTest, StartMaximisedComesBackTheSameEveryCycle)
     const QByteArray first = ReadGameFile("prefs.sav");
     EXPECT_EQ(StoredPlacement(first), (CStoredPlacement{kShowMaximised, kFirstStartFrame}));
 
-    for (int cycle = 1; cycle <= 3; ++cycle) {
-        game = StartGame();
-        ASSERT_TRUE(game);
-        EXPECT_TRUE(IsMaximised(*game)) << "cycle " << cycle;
-        ASSERT_TRUE(StopGameWithSigterm());
-        EXPECT_EQ(ReadGameFile("prefs.sav"), first) << "cycle " << cycle;
-    }
+    ExpectSameBytesOverCycles(first, [this](const CXWindow& started) { EXPECT_TRUE(IsMaximised(started)); });
 }
 
 TEST_F(WindowManagerTest, AMovedAndResizedFrameComesBackToThePixel)
@@ -195,13 +204,8 @@ TEST_F(WindowManagerTest, AMovedAndResizedFrameComesBackToThePixel)
     const QByteArray first = ReadGameFile("prefs.sav");
     EXPECT_EQ(StoredPlacement(first), (CStoredPlacement{kShowNormal, moved}));
 
-    for (int cycle = 1; cycle <= 3; ++cycle) {
-        game = StartGame();
-        ASSERT_TRUE(game);
-        EXPECT_EQ(game->Frame(), moved) << "cycle " << cycle;
-        ASSERT_TRUE(StopGameWithSigterm());
-        EXPECT_EQ(ReadGameFile("prefs.sav"), first) << "cycle " << cycle;
-    }
+    ExpectSameBytesOverCycles(first,
+                              [&moved](const CXWindow& started) { EXPECT_EQ(started.Frame(), moved); });
 }
 
 TEST_F(WindowManagerTest, AWindowMaximisedByThePlayerKeepsItsNormalFrame)

@@ -1,0 +1,188 @@
+// The window's share of the work: a full redraw of the board view, a step of a
+// resize drag, one move of the held piece, the background tiles and the main
+// window's start-up to its first paint. Each iteration also lets Qt deliver the
+// repaint it asked for, since that is part of what the player waits for.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPaintEvent>
+#include <memory>
+#include <stdexcept>
+
+#include "BenchBoards.h"
+#include "WindowRegistration.h"
+#include "app/MainWindow.h"
+#include "engine/Game.h"
+#include "engine/Random.h"
+#include "engine/SavedGameFile.h"
+#include "sim/SimFakes.h"
+#include "support/CraftedGame.h"
+#include "view/BackgroundPatterns.h"
+#include "view/BoardView.h"
+#include "view/ScoreDisplay.h"
+
+namespace zantrel::bench {
+
+namespace {
+
+constexpr int kWideWidth = 1920;
+constexpr int kWideHeight = 1080;
+
+// Counts the paint events a widget receives.
+class CPaintCounter : public QObject {
+  public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+  private:
+    int m_count = 0;
+};
+
+// A mid-game 24 x 24 board with a full queue, in a board view of the given size
+// shown off-screen, attached as the main window attaches it.
+class CLoadedView {
+  public:
+    CLoadedView(int width, int height) : m_view(std::make_unique<CBoardView>()), m_paints(m_view.get())
+    {
+        m_random.Seed(2024);
+        test::CCraftedGame crafted;
+        crafted.level.m_boardSize = kBenchBoardSide;
+        crafted.level.m_rectWidth = 4;
+        crafted.level.m_rectHeight = 3;
+        const std::vector<CDropCase>& drops = PlayedDrops();
+        crafted.board = drops.at(0).board;
+        for (int i = 0; i < CGame::kQueueLength; ++i)
+            crafted.queue.push_back(drops.at(i).piece);
+        if (!LoadSavedGameBytes(m_game, test::SavedGameBytes(crafted)))
+            throw std::runtime_error("the benchmark's game does not load");
+        m_view->setAttribute(Qt::WA_DontShowOnScreen);
+        m_view->resize(width, height);
+        m_view->show();
+        m_game.AttachViews(m_view.get(), &m_display);
+        m_view->SetGame(&m_game);
+        m_game.NewGame(false);
+        QCoreApplication::processEvents();
+    }
+
+    CBoardView& View() { return *m_view; }
+    CGame& Game() { return m_game; }
+    int Paints() const { return m_paints.Count(); }
+
+  private:
+    CRandom m_random;
+    CGame m_game{m_random};
+    sim::CFakeScoreDisplay m_display;
+    std::unique_ptr<CBoardView> m_view;
+    CPaintCounter m_paints;
+};
+
+void ReportPaints(benchmark::State& state, const CLoadedView& loaded, int paintsBefore)
+{
+    state.counters["paints/iter"] =
+        benchmark::Counter(loaded.Paints() - paintsBefore, benchmark::Counter::kAvgIterations);
+}
+
+void FullRedraw(benchmark::State& state)
+{
+    CLoadedView loaded(kWideWidth, kWideHeight);
+    const int paints = loaded.Paints();
+    for (auto _ : state) {
+        loaded.View().RedrawAll();
+        QCoreApplication::processEvents();
+    }
+    ReportPaints(state, loaded, paints);
+}
+
+// One step of a drag on the window's corner: the size changes by a few pixels
+// each way, back and forth.
+void ResizeStep(benchmark::State& state)
+{
+    CLoadedView loaded(kWideWidth, kWideHeight);
+    const int paints = loaded.Paints();
+    bool smaller = false;
+    for (auto _ : state) {
+        smaller = !smaller;
+        loaded.View().resize(kWideWidth - (smaller ? 6 : 0), kWideHeight - (smaller ? 4 : 0));
+        QCoreApplication::processEvents();
+    }
+    ReportPaints(state, loaded, paints);
+}
+
+// The pointer moves by a few pixels with a five-cell piece held over the board.
+void HeldPieceMove(benchmark::State& state)
+{
+    CLoadedView loaded(kWideWidth, kWideHeight);
+    const CRect slot = loaded.View().SlotGrids().at(0).Area();
+    loaded.Game().OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+    if (loaded.Game().GetHeldPiece().IsEmpty())
+        throw std::runtime_error("no piece is held");
+    const CRect board = loaded.View().BoardGrid().Area();
+    const int x = (board.left + board.right) / 2;
+    const int y = (board.top + board.bottom) / 2;
+    // The slide would repaint the slots on its ticks; this measures the move alone.
+    loaded.View().StartNewPieceAnimation(false);
+    QCoreApplication::processEvents();
+    const int paints = loaded.Paints();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 8;
+        loaded.Game().OnBoardMouseMove(x + 3 * step, y + 2 * step);
+        QCoreApplication::processEvents();
+    }
+    ReportPaints(state, loaded, paints);
+}
+
+void MakeBackgroundTile(benchmark::State& state)
+{
+    const int index = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeBackgroundPattern(index));
+}
+
+// From building the main window in an empty game folder (defaults everywhere) to
+// the first paint of the board view and of the score display.
+void MainWindowStartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<CMainWindow>();
+        CPaintCounter boardPaints(&window->BoardView());
+        CPaintCounter scorePaints(&window->ScoreDisplay());
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        if (window->Game().m_startMaximised)
+            window->showMaximized();
+        while (boardPaints.Count() == 0 || scorePaints.Count() == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        window.reset(); // writes the four files into the folder
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+void RegisterWindowBenchmarks()
+{
+    benchmark::RegisterBenchmark("BoardView/FullRedraw/1920x1080", FullRedraw)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BoardView/ResizeStep/1920x1080", ResizeStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BoardView/HeldPieceMove/1920x1080", HeldPieceMove)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BackgroundPattern/Make", MakeBackgroundTile)
+        ->DenseRange(0, kPatternCount - 1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MainWindow/StartUpToFirstPaint", MainWindowStartUp)
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace zantrel::bench

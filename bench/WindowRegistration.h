@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zantrel::bench {
+
+void RegisterWindowBenchmarks();
+
+} // namespace zantrel::bench

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace zantrel {
 
@@ -11,6 +12,13 @@ int Wrap(int value, int period)
 {
     const int r = value % period;
     return r < 0 ? r + period : r;
+}
+
+// std::floor without the library call that plain x86-64 code makes of it.
+int FloorToInt(double value)
+{
+    const int truncated = static_cast<int>(value);
+    return value < truncated ? truncated - 1 : truncated;
 }
 
 // Smooth in value, slope and curvature at both ends.
@@ -40,26 +48,47 @@ double HashUnit(int x, int y, std::uint32_t seed)
     return HashCoords(x, y, seed) / 4294967296.0;
 }
 
-double CTileNoise::Gradient(double x, double y, int cellsX, int cellsY, std::uint32_t layer) const
+const CTileNoise::CLattice& CTileNoise::LatticeFor(int cellsX, int cellsY, std::uint32_t layer) const
 {
-    const double u = x * cellsX / m_width;
-    const double v = y * cellsY / m_height;
-    const int i0 = static_cast<int>(std::floor(u));
-    const int j0 = static_cast<int>(std::floor(v));
-    const double fu = u - i0;
-    const double fv = v - j0;
+    for (const CLattice& lattice : m_lattices)
+        if (lattice.cellsX == cellsX && lattice.cellsY == cellsY && lattice.layer == layer)
+            return lattice;
     const std::uint32_t seed =
         m_seed * 131u + layer * 7919u + static_cast<std::uint32_t>(cellsX * 31 + cellsY);
-    auto corner = [&](int di, int dj) {
-        const int i = Wrap(i0 + di, cellsX);
-        const int j = Wrap(j0 + dj, cellsY);
-        const double angle = 2 * std::numbers::pi * HashUnit(i, j, seed);
-        return std::cos(angle) * (fu - di) + std::sin(angle) * (fv - dj);
-    };
+    CLattice lattice{cellsX, cellsY, layer, {}};
+    lattice.gradients.reserve(static_cast<std::size_t>(cellsX) * cellsY);
+    for (int j = 0; j < cellsY; ++j) {
+        for (int i = 0; i < cellsX; ++i) {
+            const double angle = 2 * std::numbers::pi * HashUnit(i, j, seed);
+            lattice.gradients.push_back({std::cos(angle), std::sin(angle)});
+        }
+    }
+    return m_lattices.emplace_back(std::move(lattice));
+}
+
+double CTileNoise::Gradient(double x, double y, int cellsX, int cellsY, std::uint32_t layer) const
+{
+    const CLattice& lattice = LatticeFor(cellsX, cellsY, layer);
+    const double u = x * cellsX / m_width;
+    const double v = y * cellsY / m_height;
+    const int i0 = FloorToInt(u);
+    const int j0 = FloorToInt(v);
+    const double fu = u - i0;
+    const double fv = v - j0;
+    const int i = Wrap(i0, cellsX);
+    const int j = Wrap(j0, cellsY);
+    const std::size_t row0 = static_cast<std::size_t>(j) * cellsX;
+    const std::size_t row1 = static_cast<std::size_t>(j + 1 == cellsY ? 0 : j + 1) * cellsX;
+    const int i1 = i + 1 == cellsX ? 0 : i + 1;
+    auto dot = [](const CGradient& g, double dx, double dy) { return g.x * dx + g.y * dy; };
+    const double c00 = dot(lattice.gradients[row0 + i], fu, fv);
+    const double c10 = dot(lattice.gradients[row0 + i1], fu - 1, fv);
+    const double c01 = dot(lattice.gradients[row1 + i], fu, fv - 1);
+    const double c11 = dot(lattice.gradients[row1 + i1], fu - 1, fv - 1);
     const double su = Fade(fu);
     const double sv = Fade(fv);
-    const double top = corner(0, 0) + su * (corner(1, 0) - corner(0, 0));
-    const double bottom = corner(0, 1) + su * (corner(1, 1) - corner(0, 1));
+    const double top = c00 + su * (c10 - c00);
+    const double bottom = c01 + su * (c11 - c01);
     // A single octave stays within about +-0.7; stretch it to +-1.
     return 1.4 * (top + sv * (bottom - top));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Noise for the background tiles. Everything repeats exactly with the tile, so
 // the tiles join without seams, and everything comes from integer hashes, so
@@ -24,9 +25,24 @@ class CTileNoise {
     double Fractal(double x, double y, int cellsX, int cellsY, int octaves, double gain = 0.5) const;
 
   private:
+    struct CGradient {
+        double x;
+        double y;
+    };
+    // The unit gradients at the lattice points of one lattice and layer, row by row.
+    struct CLattice {
+        int cellsX;
+        int cellsY;
+        std::uint32_t layer;
+        std::vector<CGradient> gradients;
+    };
+    // Made on first use; a tile asks for a handful of lattices many thousand times.
+    const CLattice& LatticeFor(int cellsX, int cellsY, std::uint32_t layer) const;
+
     int m_width;
     int m_height;
     std::uint32_t m_seed;
+    mutable std::vector<CLattice> m_lattices;
 };
 
 } // namespace zantrel

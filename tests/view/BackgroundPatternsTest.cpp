@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "ViewTestSupport.h"
@@ -134,6 +135,33 @@ TEST(BackgroundPatterns, EachTileHasTheColoursOfItsPicture)
     const CMeanColour wood = MeanColour(tiles[6]);
     EXPECT_GT(wood.red, wood.green + 50);
     EXPECT_GT(wood.green, wood.blue + 30);
+}
+
+// A 64-bit FNV-1a digest of the tile's pixel values, row by row.
+std::uint64_t Digest(const QImage& image)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+            for (int shift = 0; shift < 24; shift += 8) {
+                hash ^= (pixel >> shift) & 0xFF;
+                hash *= 1099511628211ull;
+            }
+        }
+    return hash;
+}
+
+// The tiles are drawn by code on every start: what the player sees may change
+// only on purpose. A deliberate change of a picture updates its digest here.
+TEST(BackgroundPatterns, EveryTileKeepsItsPixels)
+{
+    const std::uint64_t digests[kPatternCount] = {
+        0x9ef1544a3bef360c, 0xad4ac56f7cfc1051, 0x715dd15e92ee1771, 0x3dab321a2a16c2b4,
+        0xbea14a1d5fb1da14, 0x57a2a7ab152aa477, 0x900244386c062472,
+    };
+    for (int i = 0; i < kPatternCount; ++i)
+        EXPECT_EQ(Digest(MakeBackgroundPattern(i)), digests[i]) << "pattern " << i;
 }
 
 } // namespace

@@ -8,10 +8,50 @@ namespace zantrel {
 
 namespace {
 
+// The painter's image, when a fill may go straight into its pixels: drawn on
+// unscaled, unclipped and opaque. QPainter::fillRect costs more per call than
+// the few pixels of a bevel's line.
+QImage* DirectlyFillableImage(QPainter& surface)
+{
+    QPaintDevice* device = surface.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QPainter::CompositionMode mode = surface.compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return nullptr;
+    if (surface.hasClipping() || surface.opacity() != 1.0 || image->devicePixelRatio() != 1.0 ||
+        surface.deviceTransform().type() != QTransform::TxNone)
+        return nullptr;
+    return image;
+}
+
 void FillRun(QPainter& surface, int x, int y, int width, int height, CColour colour)
 {
-    if (width > 0 && height > 0)
+    if (width <= 0 || height <= 0)
+        return;
+    QImage* image = DirectlyFillableImage(surface);
+    if (!image) {
         surface.fillRect(QRect(x, y, width, height), ToQColor(colour));
+        return;
+    }
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + width, image->width());
+    const int bottom = std::min(y + height, image->height());
+    if (left >= right || top >= bottom)
+        return;
+    const QRgb pixel = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + left, line + right, pixel);
+    }
 }
 
 } // namespace

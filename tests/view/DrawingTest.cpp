@@ -60,6 +60,33 @@ TEST(FillSolid, EmptyOrInvertedRectanglesDrawNothing)
     EXPECT_TRUE(Marked(image).empty());
 }
 
+// Fills go straight into the pixels of an image drawn on plainly; a clipped
+// painter, a pixmap or a scaled image goes through QPainter. Both must give the
+// same pixels, also where a rectangle reaches past the image.
+TEST(FillSolid, DirectFillsGiveThePixelsOfThePainter)
+{
+    const CRect rects[] = {{3, 4, 17, 9},    {-5, -2, 6, 8}, {30, 35, 52, 47}, {-9, 10, 60, 11},
+                           {12, -4, 13, 80}, {0, 0, 40, 40}, {5, 5, 5, 9},     {8, 8, 4, 20}};
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage direct = Paper().convertToFormat(format);
+        QImage painted = direct.copy();
+        {
+            QPainter plain(&direct);
+            QPainter clipped(&painted);
+            clipped.setClipRect(QRect(-100, -100, 300, 300));
+            for (QPainter* surface : {&plain, &clipped}) {
+                for (const CRect& r : rects) {
+                    FillSolid(*surface, r, kTopLeft);
+                    Outline3d(*surface, r.Inflated(-1), kBottomRight, kPaper);
+                }
+            }
+        }
+        EXPECT_TRUE(direct == painted) << "format " << format;
+        EXPECT_FALSE(Marked(direct.convertToFormat(QImage::Format_RGB32)).empty());
+    }
+}
+
 TEST(Outline3d, TopLeftEdgesStopOnePixelShortAndTheOtherCornersTakeTheBottomRightColour)
 {
     QImage image = Paper();

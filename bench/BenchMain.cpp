@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Registration.h"
+#include "RunBenchmarks.h"
 
 int main(int argc, char** argv)
 {
@@ -10,10 +11,5 @@ int main(int argc, char** argv)
     zantrel::bench::RegisterDropBenchmarks();
     zantrel::bench::RegisterControllerBenchmarks();
     zantrel::bench::RegisterFitBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zantrel::bench::RunRegisteredBenchmarks(argc, argv);
 }

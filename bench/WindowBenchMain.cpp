@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "RunBenchmarks.h"
 #include "WindowRegistration.h"
 
 namespace {
@@ -32,10 +33,5 @@ int main(int argc, char** argv)
     if (!QDir::setCurrent(QDir::homePath()))
         return 1;
     zantrel::bench::RegisterWindowBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zantrel::bench::RunRegisteredBenchmarks(argc, argv);
 }

@@ -105,17 +105,20 @@ void CLevel::SetHighScores(const CHighScoreTable& table)
 bool CLevel::HasValidRules() const
 {
     auto within = [](std::int32_t value, int low, int high) { return value >= low && value <= high; };
-    return within(m_shapeSet, 0, 2) && within(m_twoColourPercent, 0, 100) &&
-           within(m_evilPercent, 0, 20) && within(m_colourCount, 1, 10) &&
-           within(m_boardSize, 8, 24) && within(m_rectWidth, 1, 24) && within(m_rectHeight, 1, 24);
+    // A shape set of -1 is what the game design dialog saves when no set was
+    // picked; it deals from the 'Evil' bank only, and a level the player made
+    // that way must still read back.
+    return within(m_shapeSet, kNoShapeSet, 2) && within(m_twoColourPercent, 0, 100) &&
+           within(m_evilPercent, 0, 20) && within(m_colourCount, 1, 10) && within(m_boardSize, 8, 24) &&
+           within(m_rectWidth, 1, 24) && within(m_rectHeight, 1, 24);
 }
 
 void CLevel::Serialize(CArchive& archive)
 {
     if (archive.IsStoring()) {
         archive.WriteUInt32(kLevelTag);
-        for (std::int32_t value : {m_shapeSet, m_twoColourPercent, m_evilPercent, m_colourCount,
-                                   m_boardSize, m_rectWidth, m_rectHeight})
+        for (std::int32_t value : {m_shapeSet, m_twoColourPercent, m_evilPercent, m_colourCount, m_boardSize,
+                                   m_rectWidth, m_rectHeight})
             archive.WriteInt32(value);
         archive.WriteByte(m_extraEvil ? 1 : 0);
         archive.WriteByte(m_builtIn ? 1 : 0);
@@ -130,9 +133,9 @@ void CLevel::Serialize(CArchive& archive)
     }
     CLevel loaded;
     archive.ReadUInt32(); // tag word, not interpreted
-    for (std::int32_t* field : {&loaded.m_shapeSet, &loaded.m_twoColourPercent, &loaded.m_evilPercent,
-                                &loaded.m_colourCount, &loaded.m_boardSize, &loaded.m_rectWidth,
-                                &loaded.m_rectHeight})
+    for (std::int32_t* field :
+         {&loaded.m_shapeSet, &loaded.m_twoColourPercent, &loaded.m_evilPercent, &loaded.m_colourCount,
+          &loaded.m_boardSize, &loaded.m_rectWidth, &loaded.m_rectHeight})
         *field = archive.ReadInt32();
     loaded.m_extraEvil = archive.ReadByte() != 0;
     loaded.m_builtIn = archive.ReadByte() != 0;

@@ -10,6 +10,8 @@ namespace zantrel {
 class CArchive;
 
 inline constexpr int kHighScoreCount = 5;
+// The shape set of a level designed without one picked.
+inline constexpr int kNoShapeSet = -1;
 inline constexpr int kNameFieldSize = 40; // zero-terminated, at most 39 bytes
 
 // A name as stored in a record: a fixed 40-byte field.
@@ -32,7 +34,7 @@ int InsertScore(std::int32_t score, std::array<std::string, kHighScoreCount>& na
 
 // A named rule set with its own five-place high-score table; 300 bytes on disk.
 class CLevel {
-public:
+  public:
     static constexpr int kRecordSize = 300;
 
     CLevel();

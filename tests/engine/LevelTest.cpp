@@ -237,7 +237,7 @@ TEST_P(LevelRecordBadRule, FailsTheReadAndLeavesTheLevelAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordBadRule,
-                         ::testing::Values(BadRule{"shape set", 4, -1}, BadRule{"shape set", 4, 3},
+                         ::testing::Values(BadRule{"shape set", 4, -2}, BadRule{"shape set", 4, 3},
                                            BadRule{"two-colour percent", 8, -1},
                                            BadRule{"two-colour percent", 8, 101},
                                            BadRule{"evil percent", 12, -1}, BadRule{"evil percent", 12, 21},
@@ -254,9 +254,9 @@ TEST(LevelRecord, RulesAtTheEndsOfTheirRangesRead)
         std::size_t offset;
         std::int32_t value;
     };
-    for (Edge edge :
-         {Edge{4, 0}, Edge{4, 2}, Edge{8, 0}, Edge{8, 100}, Edge{12, 0}, Edge{12, 20}, Edge{16, 1},
-          Edge{16, 10}, Edge{20, 8}, Edge{20, 24}, Edge{24, 1}, Edge{24, 24}, Edge{28, 1}, Edge{28, 24}}) {
+    for (Edge edge : {Edge{4, -1}, Edge{4, 0}, Edge{4, 2}, Edge{8, 0}, Edge{8, 100}, Edge{12, 0},
+                      Edge{12, 20}, Edge{16, 1}, Edge{16, 10}, Edge{20, 8}, Edge{20, 24}, Edge{24, 1},
+                      Edge{24, 24}, Edge{28, 1}, Edge{28, 24}}) {
         std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
         PutInt32(bytes, edge.offset, edge.value);
         CArchive archive(bytes);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+
+#include "DialogColours.h"
+#include "engine/Level.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+
+namespace zantrel {
+
+class CLedSpinner;
+class CPictureButton;
+
+// The rules of one level: its name, shape set, board size, number of colours,
+// target rectangle, two-colour and 'Evil' shares and the extra 'Evil' pieces.
+// It edits a copy of a level record that the caller hands in before showing it
+// and takes back after Okay. It knows no rule beyond the ranges of its
+// controls: a record that arrives out of range is shown and saved clamped.
+class CGameDesignDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kBoardSizeId = 1026;
+    static constexpr int kRectWidthId = 1027;
+    static constexpr int kRectHeightId = 1028;
+    static constexpr int kColourCountId = 1032;
+
+    explicit CGameDesignDialog(QWidget* parent = nullptr);
+
+    void SetLevel(const CLevel& level) { m_level = level; }
+    // After Okay: the rules and the name from the controls, never built-in,
+    // the high scores as they came in. After Cancel: as it came in, except
+    // that it is no longer built-in either.
+    const CLevel& GetLevel() const { return m_level; }
+    // Only changes the caption: the caller throws the record away.
+    void SetViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
+
+    CLedSpinner& Spinner(int id);
+    QComboBox& ShapeSetList() { return *m_shapeSetList; }
+    QSlider& TwoColourSlider() { return *m_twoColourSlider; }
+    QSlider& EvilSlider() { return *m_evilSlider; }
+    QLineEdit& NameBox() { return *m_nameBox; }
+    QCheckBox& ExtraEvilBox() { return *m_extraEvilBox; }
+    CPictureButton& OkayButton() { return *m_okayButton; }
+    CPictureButton& CancelButton() { return *m_cancelButton; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
+    void OnInitDialog();
+    void OnOkay();
+    // Moves the record into the controls (save false) or back (save true).
+    void ExchangeLevel(bool save);
+
+    // Declared first: the cyan colours must be set before the controls are made.
+    CCyanDialogColours m_colours;
+    CLevel m_level;
+    bool m_viewOnly = false;
+    bool m_opened = false;
+    CLedSpinner* m_boardSizeSpinner = nullptr;
+    CLedSpinner* m_rectWidthSpinner = nullptr;
+    CLedSpinner* m_rectHeightSpinner = nullptr;
+    CLedSpinner* m_colourCountSpinner = nullptr;
+    QComboBox* m_shapeSetList = nullptr;
+    QSlider* m_twoColourSlider = nullptr;
+    QSlider* m_evilSlider = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QCheckBox* m_extraEvilBox = nullptr;
+    CPictureButton* m_okayButton = nullptr;
+    CPictureButton* m_cancelButton = nullptr;
+};
+
+} // namespace zantrel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ModalDriver.h"
+#include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogColours.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/GameDesignDialog.h"
@@ -244,6 +245,9 @@ TEST(GameDesignDialog, PaintsDialogsCyanOnlyWhileItExists)
     }
     EXPECT_EQ(DialogColours().background, kGrey);
     EXPECT_EQ(DialogColours().text, QColor(0, 0, 0));
+    // The next dialog is grey again.
+    CColoursDialog colours;
+    EXPECT_EQ(colours.palette().color(QPalette::Window), kGrey);
 }
 
 TEST(GameDesignDialog, LaysOutItsTemplateWithTheSpinnersOverTheirPlaceholders)

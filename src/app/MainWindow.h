@@ -69,9 +69,12 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void OnUndoButton();
     void OnHelp();
     void OnAbout();
+    void ChangeColours();
+    void ShowCurrentRules();
 
     void FillLevelSelector();
     void OnLevelSelected(int item);
+    void AddNewLevel();
     void DeleteThisLevel();
 
     // Settings and files, read before the window's children are built and

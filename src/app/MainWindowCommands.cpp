@@ -12,6 +12,9 @@
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/ColoursDialog.h"
+#include "dialogs/GameDesignDialog.h"
+#include "view/BoardView.h"
 
 namespace zantrel {
 
@@ -128,11 +131,14 @@ void CMainWindow::OnCommand(int commandId)
         UpdateCaption(m_game.m_rulesInCaption);
         break;
     case kCmdStartMaximised: m_game.m_startMaximised = !m_game.m_startMaximised; break;
+    case kCmdChangeColours: ChangeColours(); break;
     case kCmdShowHighScores: m_game.ShowHighScores(); break;
+    case kCmdShowCurrentRules: ShowCurrentRules(); break;
+    case kCmdAddNewLevel: AddNewLevel(); break;
     case kCmdDeleteThisLevel: DeleteThisLevel(); break;
     case kCmdManual: OnHelp(); break;
     case kCmdAbout: OnAbout(); break;
-    default: break; // the design, colours and music folder dialogs are not built yet
+    default: break; // the music folder dialog is not built yet
     }
     // Keep the menu's marks true for anyone who looks without opening it.
     UpdateCommandStates();
@@ -157,6 +163,27 @@ void CMainWindow::OnHelp()
     if (manual.isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absoluteFilePath()));
     GiveFocusToSink();
+}
+
+void CMainWindow::ChangeColours()
+{
+    CColoursDialog dialog(this);
+    dialog.SetColours(m_boardView->Colours());
+    dialog.SetPattern(m_boardView->BackgroundPattern());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_boardView->Colours() = dialog.GetColours();
+    m_boardView->SetBackgroundPattern(dialog.GetPattern());
+    m_boardView->ApplyColours();
+}
+
+void CMainWindow::ShowCurrentRules()
+{
+    // Whatever the player does in it, the copy is thrown away.
+    CGameDesignDialog dialog(this);
+    dialog.SetLevel(m_game.m_level);
+    dialog.SetViewOnly(true);
+    dialog.exec();
 }
 
 void CMainWindow::OnAbout()

@@ -2,14 +2,25 @@
 
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
+#include "dialogs/GameDesignDialog.h"
 
 namespace zantrel {
+
+namespace {
+
+// Level names are single-byte text.
+QString SelectorText(const std::string& name)
+{
+    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+}
+
+} // namespace
 
 void CMainWindow::FillLevelSelector()
 {
     m_levelSelector->clear();
     for (const std::string& name : m_levels.GetNames())
-        m_levelSelector->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+        m_levelSelector->addItem(SelectorText(name));
 }
 
 void CMainWindow::OnLevelSelected(int item)
@@ -17,6 +28,19 @@ void CMainWindow::OnLevelSelected(int item)
     GiveFocusToSink();
     if (!m_levels.ChooseLevel(item, m_game.m_level))
         return;
+    UpdateCaption(m_game.m_rulesInCaption);
+    m_game.NewGame(true);
+}
+
+void CMainWindow::AddNewLevel()
+{
+    CGameDesignDialog dialog(this);
+    dialog.SetLevel(DraftNewLevel(m_game.m_level));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int position = m_levels.AddLevel(dialog.GetLevel(), m_game.m_level);
+    m_levelSelector->addItem(SelectorText(m_game.m_level.GetName()));
+    m_levelSelector->setCurrentIndex(position);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
 }

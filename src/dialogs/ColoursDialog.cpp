@@ -122,8 +122,7 @@ void CColoursDialog::OnInitDialog()
 
 void CColoursDialog::ShowPattern()
 {
-    LoadBackgroundPatterns();
-    m_preview->setPixmap(QPixmap::fromImage(g_patterns[m_pattern]));
+    m_preview->setPixmap(QPixmap::fromImage(BackgroundPatternTiles()[m_pattern]));
 }
 
 void CColoursDialog::paintEvent(QPaintEvent* event)

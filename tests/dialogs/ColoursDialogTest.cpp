@@ -13,7 +13,7 @@
 #include "dialogs/DialogUnits.h"
 #include "view/BackgroundPatterns.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using CColourTable = CColoursDialog::CColourTable;
@@ -28,8 +28,7 @@ CColourTable SomeColours()
 
 QImage PatternImage(int pattern)
 {
-    LoadBackgroundPatterns();
-    return g_patterns[pattern].convertToFormat(QImage::Format_RGB32);
+    return BackgroundPatternTiles()[pattern].convertToFormat(QImage::Format_RGB32);
 }
 
 QImage PreviewImage(CColoursDialog& dialog)
@@ -257,4 +256,4 @@ TEST(ColoursDialog, GivesBackTheSwatchesColoursAndTheClickedPattern)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

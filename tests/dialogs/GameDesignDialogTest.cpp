@@ -17,7 +17,7 @@
 #include "dialogs/PictureButton.h"
 #include "engine/Archive.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 const QColor kCyan(224, 255, 255);
@@ -292,4 +292,4 @@ TEST(GameDesignDialog, LaysOutItsTemplateWithTheSpinnersOverTheirPlaceholders)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -231,7 +231,7 @@ TEST_P(LevelFileBadRules, RecordOutsideTheRangesEndsTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelFileBadRules,
-                         ::testing::Values(CBadRule{0, 3}, CBadRule{0, -1}, CBadRule{1, 101}, CBadRule{1, -1},
+                         ::testing::Values(CBadRule{0, 3}, CBadRule{0, -2}, CBadRule{1, 101}, CBadRule{1, -1},
                                            CBadRule{2, 21}, CBadRule{2, -1}, CBadRule{3, 0}, CBadRule{3, 11},
                                            CBadRule{4, 7}, CBadRule{4, 25}, CBadRule{4, INT_MIN},
                                            CBadRule{5, 0}, CBadRule{5, 25}, CBadRule{6, 0}, CBadRule{6, 25},
@@ -252,6 +252,19 @@ TEST(LevelFile, RulesAtTheEndsOfTheirRangesAreRead)
     ASSERT_EQ(levels.GetCount(), 2);
     ExpectLevelIs(levels.GetAt(0), low);
     ExpectLevelIs(levels.GetAt(1), high);
+}
+
+// The game design dialog saves -1 when no shape set was picked: such a level
+// is the player's own and reads back, to be written again as it was.
+TEST(LevelFile, ALevelDesignedWithoutAShapeSetIsKept)
+{
+    CRecordFields designed = SecondSpec();
+    designed.rules[0] = -1;
+    CLevelList levels;
+    ASSERT_TRUE(Load(LevelFile({CRecordFields{}, designed, SecondSpec()}), levels));
+    ASSERT_EQ(levels.GetCount(), 3);
+    ExpectLevelIs(levels.GetAt(1), designed);
+    EXPECT_EQ(Store(levels), LevelFile({CRecordFields{}, designed, SecondSpec()}));
 }
 
 TEST(LevelFile, NamesAreCutToTheirFieldAndWrittenBackClean)

@@ -120,14 +120,14 @@ void CLedSpinner::resizeEvent(QResizeEvent* event)
     m_upButton->setGeometry(inner.right - face.width(), inner.top, face.width(), face.height());
     m_downButton->show();
     m_upButton->show();
-    m_image = QImage(event->size(), QImage::Format_RGB32);
+    m_image = MakeWindowImage(event->size(), devicePixelRatioF());
     DrawPanel();
 }
 
 void CLedSpinner::DrawPanel()
 {
     QPainter surface(&m_image);
-    const CRect all{0, 0, m_image.width(), m_image.height()};
+    const CRect all = LogicalArea(m_image);
     FillSolid(surface, all, kBlack);
     DrawBumpEdge(surface, all, palette());
     DrawDigits(surface);

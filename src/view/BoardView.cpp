@@ -161,13 +161,15 @@ void CBoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(event->rect(), m_screenImage, event->rect());
+    const QRect r = event->rect();
+    painter.drawImage(r, m_screenImage,
+                      DevicePixels(m_screenImage, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}));
 }
 
 void CBoardView::resizeEvent(QResizeEvent* event)
 {
-    m_backImage = QImage(event->size(), QImage::Format_RGB32);
-    m_screenImage = QImage(event->size(), QImage::Format_RGB32);
+    m_backImage = MakeWindowImage(event->size(), devicePixelRatioF());
+    m_screenImage = MakeWindowImage(event->size(), devicePixelRatioF());
     m_backImage.fill(Qt::black);
     m_screenImage.fill(Qt::black);
     SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));

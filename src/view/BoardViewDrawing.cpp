@@ -35,8 +35,9 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage& tile = BackgroundPatternTiles()[m_backgroundPattern];
-    const int clientWidth = m_backImage.width();
-    const int clientHeight = m_backImage.height();
+    const CRect client = LogicalArea(m_backImage);
+    const int clientWidth = client.Width();
+    const int clientHeight = client.Height();
     if (tile.width() > 0 && tile.height() > 0) {
         for (int x = 0; x < clientWidth; x += tile.width())
             for (int y = 0; y < clientHeight; y += tile.height())
@@ -158,7 +159,7 @@ void CBoardView::RedrawAll()
 {
     if (!HasImages())
         return;
-    CopyBackToScreen({0, 0, m_backImage.width(), m_backImage.height()});
+    CopyBackToScreen(LogicalArea(m_backImage));
     RedrawBoard();
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         DrawQueueSlot(slot);
@@ -190,12 +191,12 @@ void CBoardView::Publish(const CRect& r)
 
 void CBoardView::CopyBackToScreen(const CRect& r)
 {
-    const CRect clipped = r.Intersected({0, 0, m_backImage.width(), m_backImage.height()});
+    const CRect clipped = r.Intersected(LogicalArea(m_backImage));
     if (clipped.IsEmpty())
         return;
     QPainter surface(&m_screenImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    surface.drawImage(QPoint(clipped.left, clipped.top), m_backImage, clipped.ToQRect());
+    surface.drawImage(QPoint(clipped.left, clipped.top), m_backImage, DevicePixels(m_backImage, clipped));
 }
 
 void CBoardView::Invalidate(const CRect& r)

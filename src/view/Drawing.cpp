@@ -73,6 +73,27 @@ CRect CRect::Intersected(const CRect& other) const
     return r.IsEmpty() ? CRect{} : r;
 }
 
+QImage MakeWindowImage(QSize logicalSize, qreal devicePixelRatio)
+{
+    QImage image(logicalSize * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+CRect LogicalArea(const QImage& image)
+{
+    const QSize size = image.deviceIndependentSize().toSize();
+    return {0, 0, size.width(), size.height()};
+}
+
+QRect DevicePixels(const QImage& image, const CRect& r)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint topLeft(qRound(r.left * ratio), qRound(r.top * ratio));
+    const QPoint end(qRound(r.right * ratio), qRound(r.bottom * ratio));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
 void FillSolid(QPainter& surface, const CRect& r, CColour colour)
 {
     FillRun(surface, r.left, r.top, r.Width(), r.Height(), colour);

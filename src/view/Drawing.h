@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <cstdint>
 
@@ -66,6 +67,17 @@ struct CRect {
 
     bool operator==(const CRect&) const = default;
 };
+
+// An off-screen image for a window of the given size in logical pixels that
+// holds the device pixels of its screen (twice as many each way at a device
+// pixel ratio of 2). Painters on it work in logical pixels, so every whole
+// logical line and fill covers whole device pixels and stays sharp.
+QImage MakeWindowImage(QSize logicalSize, qreal devicePixelRatio);
+// The image's area in logical pixels.
+CRect LogicalArea(const QImage& image);
+// The image's own pixels under the logical rectangle r: the source rectangle
+// that drawImage takes.
+QRect DevicePixels(const QImage& image, const CRect& r);
 
 // Every pixel of r takes the colour; an empty r draws nothing.
 void FillSolid(QPainter& surface, const CRect& r, CColour colour);

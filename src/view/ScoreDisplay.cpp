@@ -151,7 +151,7 @@ void CScoreDisplay::DrawDigits(const std::string& text)
 void CScoreDisplay::resizeEvent(QResizeEvent* event)
 {
     const std::optional<std::int32_t> onScreen = m_drawnValue;
-    m_screenImage.emplace(event->size(), QImage::Format_RGB32);
+    m_screenImage = MakeWindowImage(event->size(), devicePixelRatioF());
     SetFormat(m_digits, m_leadingBlanks);
     // While the player drags the window larger, resizes follow each other
     // faster than the ticks: the value on screen is drawn again at once, so

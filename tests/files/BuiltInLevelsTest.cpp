@@ -106,6 +106,26 @@ TEST(BuiltInLevels, RatingsPageFollowsTheTable)
     }
 }
 
+// The manual's table of levels gives every level of the table, in its order,
+// with its rules as the game plays them.
+TEST(BuiltInLevels, ManualListsEveryLevelWithItsRules)
+{
+    std::ifstream in(kSourceDir / "data/Zantrelg.html");
+    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char* const shapeSets[] = {"Small", "Medium", "Large"};
+    std::size_t position = 0;
+    for (const CLevel& level : CommittedTable()) {
+        std::ostringstream row;
+        row << "<tr><td>" << level.GetName() << "</td><td>" << shapeSets[level.m_shapeSet] << "</td><td>"
+            << level.m_twoColourPercent << "</td><td>" << level.m_evilPercent << "</td><td>" << level.m_colourCount
+            << "</td><td>" << level.m_boardSize << "</td><td>" << level.m_rectWidth << " \u00d7 "
+            << level.m_rectHeight << "</td><td>" << (level.m_extraEvil ? "yes" : "no") << "</td>";
+        const std::size_t found = page.find(row.str(), position);
+        ASSERT_NE(found, std::string::npos) << row.str();
+        position = found;
+    }
+}
+
 TEST(LevelTable, ReadsEveryColumn)
 {
     std::vector<CLevel> table = ParseText("# comment\n"

@@ -1,13 +1,17 @@
 #include "GameApp.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "GameFolderLock.h"
 #include "MainWindow.h"
 #include "engine/Random.h"
 
@@ -48,7 +52,19 @@ CGameApp::~CGameApp() = default;
 
 bool CGameApp::InitInstance()
 {
+    // From here on a termination signal closes the game the orderly way, even
+    // while the window is still being built or a start-up message is shown.
+    WatchTerminationSignals();
     ProgramRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    m_folderLock = std::make_unique<CGameFolderLock>(QDir::currentPath());
+    const CGameFolderLock::EOpening opening = m_folderLock->Open();
+    if (opening == CGameFolderLock::EOpening::InUse) {
+        // Two games on one folder would overwrite each other's files: this one reads and writes nothing.
+        TellPlayer(tr("Zantrel is already running in the folder %1.")
+                       .arg(QDir::toNativeSeparators(m_folderLock->Path())));
+        m_startExitCode = 1;
+        return false;
+    }
     m_mainWindow = std::make_unique<CMainWindow>();
     // Maximised straight away, so that the window manager keeps the normal
     // frame it was created with for the player's un-maximise.
@@ -56,7 +72,6 @@ bool CGameApp::InitInstance()
         m_mainWindow->showMaximized();
     else
         m_mainWindow->show();
-    WatchTerminationSignals();
     // The end of the desktop session closes the game like the close box.
     connect(this, &QGuiApplication::commitDataRequest, this, [this] {
         if (m_mainWindow)
@@ -66,7 +81,18 @@ bool CGameApp::InitInstance()
         if (m_mainWindow)
             m_mainWindow->OnDestroy();
     });
-    return true;
+    if (opening == CGameFolderLock::EOpening::NotWritable && !m_terminating)
+        TellPlayer(
+            tr("The game folder %1 cannot be written (%2). You can play, but nothing will be saved when "
+               "the game ends.")
+                .arg(QDir::toNativeSeparators(m_folderLock->Path()), m_folderLock->NotWritableReason()));
+    return !m_terminating;
+}
+
+void CGameApp::TellPlayer(const QString& text)
+{
+    std::fprintf(stderr, "zantrel: %s\n", text.toLocal8Bit().constData());
+    QMessageBox::warning(m_mainWindow.get(), tr("Zantrel!"), text);
 }
 
 void CGameApp::WatchTerminationSignals()
@@ -88,8 +114,10 @@ void CGameApp::OnTerminationSignal()
 {
     char mark = 0;
     [[maybe_unused]] ssize_t got = ::read(g_signalPipe[1], &mark, 1);
+    m_terminating = true;
     if (m_mainWindow)
         m_mainWindow->close();
+    // Also ends a start-up message's own event loop; InitInstance then stops the start.
     quit();
 }
 

@@ -195,8 +195,9 @@ void CMainWindow::OnDestroy()
         return;
     m_destroyed = true;
     m_levels.StoreBackScores(m_game.m_level);
-    WriteSettings();
+    // The game files first: a desktop that ends the game at logout may not wait long.
     WriteFiles();
+    WriteSettings();
 }
 
 } // namespace zantrel

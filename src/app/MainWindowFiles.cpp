@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include "LockFiles.h"
 #include "MainWindow.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
@@ -73,6 +74,9 @@ int CMainWindow::ReadCurrentStyle() const
 void CMainWindow::WriteSettings() const
 {
     QSettings settings;
+    // A lock left by a killed writer must not hold up the exit.
+    if (!ClearSettingsLock(settings.fileName()))
+        return;
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
     settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
     settings.sync();

@@ -6,6 +6,7 @@ int main(int argc, char** argv)
     if (const int exitCode = zantrel::PrepareStart(argc, argv); exitCode >= 0)
         return exitCode;
     zantrel::CGameApp app(argc, argv);
-    app.InitInstance();
+    if (!app.InitInstance())
+        return app.StartExitCode();
     return app.exec();
 }

@@ -189,5 +189,74 @@ TEST_F(EndToEndTest, PlayCloseWithSigtermAndResume)
     EXPECT_EQ(prefs.readAll(), firstPrefs) << "the window came back at its place";
 }
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(EndToEndTest, ASecondGameOnTheSameFolderSaysSoAndWritesNothing)
+{
+    // A saved game to play on.
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(StopGameWithSigterm());
+    const QString savedGame = m_folder.filePath(QStringLiteral("gsd.sav"));
+    const QByteArray saved = FileBytes(savedGame);
+    ASSERT_FALSE(saved.isEmpty());
+
+    ASSERT_TRUE(StartGame());
+    const QStringList before = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QProcess second;
+    second.setProcessEnvironment(m_environment);
+    second.setWorkingDirectory(m_folder.path());
+    second.start(QStringLiteral(ZANTREL_GAME_PATH), {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The second game shows its message box; the player presses Enter.
+    QString box;
+    for (int i = 0; i < 150 && box.isEmpty(); ++i) {
+        QThread::msleep(100);
+        box = RunTool(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(second.processId()),
+                       QStringLiteral("--name"), QStringLiteral("^Zantrel!$")},
+                      m_environment)
+                  .section(QLatin1Char('\n'), 0, 0)
+                  .trimmed();
+    }
+    ASSERT_FALSE(box.isEmpty()) << "the second game showed no message";
+    QThread::msleep(500);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box},
+            m_environment);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, m_environment);
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second game did not end";
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("already running")));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+    EXPECT_EQ(FileBytes(savedGame), saved);
+
+    // The first game goes on and saves its game as it was read.
+    ASSERT_TRUE(StopGameWithSigterm());
+    EXPECT_EQ(FileBytes(savedGame), saved);
+}
+
+TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
+{
+    ASSERT_TRUE(StartGame());
+    m_game.kill(); // SIGKILL: the lock file stays
+    ASSERT_TRUE(m_game.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
+    const QString leftover = m_folder.filePath(QStringLiteral("gsd.sav.tmp-k9Lm2Q"));
+    {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a save");
+    }
+    ASSERT_TRUE(StartGame()) << "the stale lock blocked the start";
+    EXPECT_FALSE(QFile::exists(leftover));
+    ASSERT_TRUE(StopGameWithSigterm());
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
+    EXPECT_FALSE(FileBytes(m_folder.filePath(QStringLiteral("gsd.sav"))).isEmpty());
+}
+
 } // namespace
 } // namespace zantrel::test

@@ -1,0 +1,205 @@
+// One game per folder, leftovers of interrupted writes, a folder that cannot be
+// written, and a settings lock that must not hold up the exit.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AppTestSupport.h"
+#include "app/GameFolderLock.h"
+#include "app/LockFiles.h"
+#include "engine/FileIo.h"
+
+namespace zantrel {
+namespace {
+
+using test::CMainWindowTest;
+using test::Entries;
+using test::kFourFiles;
+using EOpening = CGameFolderLock::EOpening;
+
+// A process id that no live process has: a child that has ended and been reaped.
+qint64 DeadProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The lock file a game leaves when it is killed: what QLockFile writes, with
+// the id of a process that is gone.
+QByteArray LockOfDeadProcess(const QString& path)
+{
+    QByteArray content;
+    {
+        QLockFile lock(path);
+        EXPECT_TRUE(lock.tryLock(0));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        content = file.readAll();
+    }
+    content = QByteArray::number(DeadProcessId()) + content.mid(content.indexOf('\n'));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return content;
+}
+
+void WriteEmptyFile(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+class GameFolderLock : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+    QString Path() const { return m_folder.path(); }
+    QString LockPath() const
+    {
+        return m_folder.filePath(QString::fromLatin1(CGameFolderLock::kLockFileName));
+    }
+    std::filesystem::path Folder() const { return m_folder.path().toStdString(); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(GameFolderLock, ASecondGameOnTheFolderFindsItInUseUntilTheFirstHasGone)
+{
+    std::optional<CGameFolderLock> first(std::in_place, Path());
+    ASSERT_EQ(first->Open(), EOpening::Ours);
+    EXPECT_TRUE(QFile::exists(LockPath()));
+    CGameFolderLock second(Path());
+    EXPECT_EQ(second.Open(), EOpening::InUse);
+    first.reset();
+    EXPECT_FALSE(QFile::exists(LockPath()));
+    CGameFolderLock third(Path());
+    EXPECT_EQ(third.Open(), EOpening::Ours);
+}
+
+TEST_F(GameFolderLock, TheLockOfAGameThatIsGoneIsTakenOver)
+{
+    // One of a killed process, and an empty one of a process killed while it made the lock.
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty lock" : "lock of a dead process");
+        if (empty)
+            WriteEmptyFile(LockPath());
+        else
+            LockOfDeadProcess(LockPath());
+        ::testing::internal::CaptureStderr();
+        {
+            CGameFolderLock folder(Path());
+            EXPECT_EQ(folder.Open(), EOpening::Ours);
+            CGameFolderLock other(Path());
+            EXPECT_EQ(other.Open(), EOpening::InUse);
+        }
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QFile::exists(LockPath()));
+    }
+}
+
+TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
+{
+    const std::set<std::string> leftovers = {"gsd.sav.tmp-Ab12Cd", "gsdata.sav.tmp-000000",
+                                             "prefs.sav.tmp-zzzzzz", "V3PREFS.SAV.tmp-q1w2e3"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
+    ASSERT_TRUE(WriteFileReplacing(Folder() / "gsd.sav", {4}));
+
+    CGameFolderLock first(Path());
+    {
+        // A game already runs here and may be writing them.
+        QLockFile running(LockPath());
+        ASSERT_TRUE(running.tryLock(0));
+        EXPECT_EQ(first.Open(), EOpening::InUse);
+        for (const std::string& name : leftovers)
+            EXPECT_TRUE(std::filesystem::exists(Folder() / name)) << name;
+    }
+    EXPECT_EQ(first.Open(), EOpening::Ours);
+    std::set<std::string> expected = {"gsd.sav", CGameFolderLock::kLockFileName};
+    EXPECT_EQ(Entries(Folder()), expected);
+}
+
+TEST_F(GameFolderLock, AFolderThatVanishedCannotBeWrittenAndSaysWhy)
+{
+    QTemporaryDir parent;
+    const QString path = parent.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_TRUE(QDir().rmdir(path));
+    CGameFolderLock folder(path);
+    EXPECT_EQ(folder.Open(), EOpening::NotWritable);
+    EXPECT_FALSE(folder.NotWritableReason().isEmpty());
+}
+
+class SettingsLock : public CMainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        CMainWindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QSettings().fileName()).path()));
+    }
+    static QString LockPath() { return QSettings().fileName() + QStringLiteral(".lock"); }
+};
+
+TEST_F(SettingsLock, AStaleLockIsBrokenAndALiveOneSkipsTheWrite)
+{
+    const QString settings = QSettings().fileName();
+    EXPECT_TRUE(ClearSettingsLock(settings));
+
+    WriteEmptyFile(LockPath());
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ClearSettingsLock(settings));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("stale lock"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(LockPath()));
+
+    LockOfDeadProcess(LockPath());
+    EXPECT_TRUE(ClearSettingsLock(settings));
+    EXPECT_FALSE(QFile::exists(LockPath()));
+
+    QLockFile live(LockPath());
+    ASSERT_TRUE(live.tryLock(0));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(ClearSettingsLock(settings));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("settings not written"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(LockPath()));
+}
+
+TEST_F(SettingsLock, AnEmptyLockLeftByAKilledWriteDoesNotStopTheExit)
+{
+    OpenWindow();
+    WriteEmptyFile(LockPath());
+    ::testing::internal::CaptureStderr();
+    CloseWindow();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Entries(Folder()), kFourFiles);
+    EXPECT_EQ(Setting(test::kPrefFlagsKey).toInt(), 63);
+    EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
+TEST_F(SettingsLock, ALockHeldByAnotherProcessSkipsTheSettingsButNotTheFiles)
+{
+    // QSettings would wait for this lock for ever; the exit does not.
+    OpenWindow();
+    QLockFile live(LockPath());
+    ASSERT_TRUE(live.tryLock(0));
+    ::testing::internal::CaptureStderr();
+    CloseWindow();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Entries(Folder()), kFourFiles);
+    live.unlock();
+    EXPECT_FALSE(Setting(test::kPrefFlagsKey).isValid());
+}
+
+} // namespace
+} // namespace zantrel

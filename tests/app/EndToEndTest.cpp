@@ -2,6 +2,7 @@
 // xdotool, read the screen, close it with SIGTERM, start it again and check
 // that the game comes back exactly.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QThread>
@@ -217,16 +218,14 @@ TEST_F(EndToEndTest, ASecondGameOnTheSameFolderSaysSoAndWritesNothing)
         QThread::msleep(100);
         box = RunTool(QStringLiteral("xdotool"),
                       {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(second.processId()),
-                       QStringLiteral("--name"), QStringLiteral("^Zantrel!$")},
-                      m_environment)
+                       QStringLiteral("--name"), QStringLiteral("^Zantrel!$")})
                   .section(QLatin1Char('\n'), 0, 0)
                   .trimmed();
     }
     ASSERT_FALSE(box.isEmpty()) << "the second game showed no message";
     QThread::msleep(500);
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box},
-            m_environment);
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, m_environment);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(second.waitForFinished(15000)) << "the second game did not end";
     EXPECT_NE(second.exitCode(), 0);
     EXPECT_TRUE(
@@ -245,6 +244,14 @@ TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
     m_game.kill(); // SIGKILL: the lock file stays
     ASSERT_TRUE(m_game.waitForFinished(10000));
     ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
+    // The X server lets the dead game's window go on its own time.
+    for (int i = 0;
+         i < 100 && !RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                         QStringLiteral("^Zantrel!")})
+                         .trimmed()
+                         .isEmpty();
+         ++i)
+        QThread::msleep(100);
     const QString leftover = m_folder.filePath(QStringLiteral("gsd.sav.tmp-k9Lm2Q"));
     {
         QFile file(leftover);

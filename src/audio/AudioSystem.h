@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace zantrel {
+
+// SDL's audio and the mixer, opened once for the whole program with one
+// channel for the sound effects and the music stream beside it. When no sound
+// device opens, SDL's "dummy" driver takes its place: the game then runs
+// silently, and nothing is reported.
+class CAudioSystem {
+  public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr int kBufferFrames = 1024;
+
+    // True once audio is open, on a device or on the dummy driver. Opening again
+    // does nothing.
+    static bool Open();
+    static void Close();
+    static bool IsOpen();
+    // The SDL audio driver in use ("" while closed).
+    static std::string DriverName();
+};
+
+} // namespace zantrel

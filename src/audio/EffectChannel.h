@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+
+struct Mix_Chunk;
+
+namespace zantrel {
+
+// The one channel on which the sound effects play, one at a time.
+class IEffectChannel {
+  public:
+    virtual ~IEffectChannel() = default;
+    // Keeps a sound under an id; false when the bytes are no sound it can play.
+    virtual bool Load(int soundId, std::span<const std::uint8_t> wave) = 0;
+    virtual bool Has(int soundId) const = 0;
+    // Plays a loaded sound from its start, cutting off the one playing.
+    virtual void Play(int soundId) = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// The effect channel on SDL2_mixer's channel 0. Sounds are converted to the
+// device's format when loaded, so that starting one costs nothing.
+class CEffectChannel : public IEffectChannel {
+  public:
+    static constexpr int kChannel = 0;
+
+    CEffectChannel() = default;
+    CEffectChannel(const CEffectChannel&) = delete;
+    CEffectChannel& operator=(const CEffectChannel&) = delete;
+    ~CEffectChannel() override;
+
+    bool Load(int soundId, std::span<const std::uint8_t> wave) override;
+    bool Has(int soundId) const override { return m_chunks.contains(soundId); }
+    void Play(int soundId) override;
+    bool IsPlaying() const override;
+
+  private:
+    std::map<int, Mix_Chunk*> m_chunks;
+};
+
+} // namespace zantrel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "music/MusicInterfaces.h"
+
+struct _Mix_Music;
+
+namespace zantrel {
+
+// The music player's synthesizer: SDL2_mixer's MIDI through FluidSynth with a
+// General MIDI soundfont.
+//
+// Opening a song reads and checks the file at once (a file that is not a whole
+// Standard MIDI File does not open) and leaves the synthesizer's part, which
+// loads the large soundfont, to a worker thread, so that the window never
+// waits for it. A song counts as playing from Play until its last event, by
+// the file's own tempo map: the synthesizer's release tail after it does not
+// count, so the next song follows on time. While the worker is still loading,
+// the song counts as playing already. Without the soundfont, or when the
+// synthesizer cannot take the song, it plays silently for the same time.
+class CMidiDevice : public IMidiDevice {
+  public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+    static inline const std::filesystem::path kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+    // notifyLoaded, when given, is called on the worker thread once a song is
+    // loaded; it should have FinishLoading run on the thread that owns the device.
+    explicit CMidiDevice(std::filesystem::path soundFont = kSoundFont,
+                         std::function<void()> notifyLoaded = nullptr);
+    CMidiDevice(const CMidiDevice&) = delete;
+    CMidiDevice& operator=(const CMidiDevice&) = delete;
+    ~CMidiDevice() override;
+
+    bool Open(const std::string& path) override;
+    bool Play() override;
+    bool IsPlaying() const override;
+    void Close() override;
+
+    // Takes a loaded song from the worker and starts it if Play was asked for.
+    void FinishLoading();
+    // Waits for the worker (tests and measurements).
+    void WaitUntilLoaded();
+
+    bool IsLoading() const;
+    // Whether the song open is really heard (false while loading and when silent).
+    bool IsAudible() const { return m_music != nullptr; }
+    double SongSeconds() const { return m_seconds; }
+
+  private:
+    struct CLoad;
+
+    void ReapFinishedWorkers();
+
+    std::filesystem::path m_soundFont;
+    bool m_haveSoundFont = false;
+    std::function<void()> m_notifyLoaded;
+
+    bool m_open = false;
+    double m_seconds = 0.0;
+    std::shared_ptr<CLoad> m_load; // the worker's result while it runs
+    _Mix_Music* m_music = nullptr;
+    bool m_playWanted = false;
+    bool m_started = false;
+    Clock::time_point m_startTime;
+
+    // Workers still running, among them those of songs closed while loading.
+    std::vector<std::pair<std::shared_ptr<CLoad>, std::thread>> m_workers;
+};
+
+} // namespace zantrel

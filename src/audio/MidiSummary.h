@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace zantrel {
+
+// What the game needs to know of a Standard MIDI File before it plays it.
+struct CMidiSummary {
+    int format = 0;
+    int tracks = 0;
+    int notes = 0;        // note-on events with a velocity above zero
+    double seconds = 0.0; // when the last event of any track happens, by the file's tempo map
+};
+
+// Reads a whole Standard MIDI File ("MThd" first, then its chunks); nothing when
+// the bytes are not one or a track is damaged.
+std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes);
+
+} // namespace zantrel

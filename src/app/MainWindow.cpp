@@ -12,6 +12,7 @@
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
+#include "music/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
@@ -84,6 +85,7 @@ void CMainWindow::OnCreate()
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
     m_game.AttachUndoControl(this);
     m_game.AttachDialogs(m_highScoreDialog.get(), m_gameOverDialog.get());
+    m_game.AttachSound(&m_soundPlayer);
 
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.AttachViews(m_boardView, m_scoreDisplay);
@@ -93,6 +95,11 @@ void CMainWindow::OnCreate()
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
     menuBar()->installEventFilter(this);
+
+    // Keeps the folder read from "V3PREFS.SAV"; the first song comes at the third tick.
+    m_musicPlayer = std::make_unique<CMusicPlayerWindow>(this);
+    m_musicPlayer->Player().Restore(m_musicPrefs.player.musicOn, m_musicPrefs.player.folder);
+    m_musicPlayer->Player().Create("");
 }
 
 QComboBox& CMainWindow::LevelSelector()

@@ -5,7 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
+#include "audio/AudioSystem.h"
+#include "audio/EffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
 #include "files/LevelList.h"
@@ -22,6 +25,7 @@ namespace zantrel {
 class CBoardView;
 class CScoreDisplay;
 class CColourCombo;
+class CMusicPlayerWindow;
 
 // The game's only top-level window: the menu bar, a 30-pixel strip with the
 // buttons, the level selector and the score, and the board view below it.
@@ -51,6 +55,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QAction* CommandAction(int commandId) const;
     const CLevelList& Levels() const { return m_levels; }
     bool IsMusicOn() const { return m_musicOn; }
+    CMusicPlayerWindow& MusicPlayer() { return *m_musicPlayer; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,7 +96,12 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void ObserveFrame();
     QMargins Decoration() const;
 
+    // Audio is open before the players are made and closes after they have gone.
+    CAudioSession m_audio;
+    CEffectChannel m_effects;
+    CSoundPlayer m_soundPlayer{m_effects};
     CGame m_game;
+    std::unique_ptr<CMusicPlayerWindow> m_musicPlayer; // a hidden child, ended before audio closes
     QWidget* m_client = nullptr;
     CBoardView* m_boardView = nullptr;
     CScoreDisplay* m_scoreDisplay = nullptr;

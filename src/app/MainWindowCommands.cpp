@@ -15,6 +15,7 @@
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/GameDesignDialog.h"
 #include "view/BoardView.h"
+#include "music/MusicPlayerWindow.h"
 
 namespace zantrel {
 
@@ -122,7 +123,10 @@ void CMainWindow::OnCommand(int commandId)
     switch (commandId) {
     case kCmdExit: close(); break;
     case kCmdSoundOn: m_game.m_soundOn = !m_game.m_soundOn; break;
-    case kCmdMusicOn: m_musicOn = !m_musicOn; break;
+    case kCmdMusicOn:
+        m_musicOn = !m_musicOn;
+        m_musicPlayer->Player().SetMusicOn(m_musicOn);
+        break;
     case kCmdScoreAnimation: m_game.SetScoreAnimation(!m_game.m_scoreAnimation); break;
     case kCmdFadingSectors: m_game.SetFadingSectors(!m_game.m_fadingSectors); break;
     case kCmdAnimateNewPieces: m_game.SetAnimateNewPieces(!m_game.m_animateNewPieces); break;
@@ -137,8 +141,9 @@ void CMainWindow::OnCommand(int commandId)
     case kCmdAddNewLevel: AddNewLevel(); break;
     case kCmdDeleteThisLevel: DeleteThisLevel(); break;
     case kCmdManual: OnHelp(); break;
+    case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
     case kCmdAbout: OnAbout(); break;
-    default: break; // the music folder dialog is not built yet
+    default: break;
     }
     // Keep the menu's marks true for anyone who looks without opening it.
     UpdateCommandStates();

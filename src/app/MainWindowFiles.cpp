@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
+#include "music/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
@@ -95,6 +96,7 @@ void CMainWindow::WriteFiles()
     const std::filesystem::path folder = GameFolder();
     // Each file stands alone: a failure leaves the old file and goes on.
     m_musicPrefs.musicOn = m_musicOn;
+    m_musicPrefs.player = {m_musicPlayer->Player().IsMusicOn(), m_musicPlayer->Player().Folder()};
     StoreMusicPrefsFile(folder, m_musicPrefs);
     CPrefsRecord prefs;
     prefs.placement = CurrentPlacement();

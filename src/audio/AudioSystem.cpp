@@ -49,7 +49,8 @@ void CAudioSystem::Close()
     Mix_HaltMusic();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL serves only the audio here: shutting it down whole frees all it holds.
+    SDL_Quit();
     g_open = false;
 }
 

@@ -23,4 +23,13 @@ class CAudioSystem {
     static std::string DriverName();
 };
 
+// Audio open for as long as the object lives.
+class CAudioSession {
+  public:
+    CAudioSession() { CAudioSystem::Open(); }
+    ~CAudioSession() { CAudioSystem::Close(); }
+    CAudioSession(const CAudioSession&) = delete;
+    CAudioSession& operator=(const CAudioSession&) = delete;
+};
+
 } // namespace zantrel

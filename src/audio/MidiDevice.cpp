@@ -25,17 +25,29 @@ bool ReadWholeFile(const std::string& path, std::size_t limit, std::vector<std::
     return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
+// One song loads at a time: the mixer's loaders are not made to run side by side.
+std::mutex g_loadMutex;
+
 } // namespace
 
-// What a worker hands back. The worker frees the song itself when it was
-// closed before the worker finished.
+// A song's file and what the synthesizer made of it, kept together for as long
+// as either is in use; the last owner, the device or a worker whose song was
+// closed first, frees them.
 struct CMidiDevice::CLoad {
     std::vector<std::uint8_t> bytes;
-    std::mutex mutex;
-    bool done = false;      // music is ready to be taken
-    bool abandoned = false; // the song was closed first
-    bool finished = false;  // the worker has nothing left to do
+    SDL_RWops* source = nullptr;
     Mix_Music* music = nullptr;
+    std::mutex mutex;
+    bool done = false;     // the worker has loaded (or failed to load) the song
+    bool finished = false; // the worker has nothing left to do
+
+    ~CLoad()
+    {
+        if (music != nullptr)
+            Mix_FreeMusic(music);
+        if (source != nullptr)
+            SDL_RWclose(source);
+    }
 };
 
 CMidiDevice::CMidiDevice(std::filesystem::path soundFont, std::function<void()> notifyLoaded)
@@ -51,7 +63,8 @@ CMidiDevice::~CMidiDevice()
 {
     Close();
     for (auto& [load, worker] : m_workers)
-        worker.join();
+        if (worker.joinable())
+            worker.join();
 }
 
 bool CMidiDevice::Open(const std::string& path)
@@ -69,26 +82,26 @@ bool CMidiDevice::Open(const std::string& path)
     if (!m_haveSoundFont || !CAudioSystem::IsOpen())
         return true;
 
-    auto load = std::make_shared<CLoad>();
-    load->bytes = std::move(bytes);
-    m_load = load;
-    std::function<void()> notify = m_notifyLoaded;
-    m_workers.emplace_back(load, std::thread([load, notify]() {
-        Mix_Music* music =
-            Mix_LoadMUSType_RW(SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size())),
-                               MUS_MID, 1);
+    m_song = std::make_shared<CLoad>();
+    m_song->bytes = std::move(bytes);
+    m_loading = true;
+    m_workers.emplace_back(m_song, std::thread([load = m_song, notify = m_notifyLoaded]() {
+        SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
+        Mix_Music* music = nullptr;
+        if (source != nullptr) {
+            std::lock_guard serial(g_loadMutex);
+            music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
+        }
         {
             std::lock_guard lock(load->mutex);
-            if (!load->abandoned) {
-                load->music = music;
-                load->done = true;
-                music = nullptr;
-            }
+            load->source = source;
+            load->music = music;
+            load->done = true;
         }
-        if (music != nullptr)
-            Mix_FreeMusic(music);
-        else if (notify)
+        if (notify)
             notify();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
         std::lock_guard lock(load->mutex);
         load->finished = true;
     }));
@@ -100,15 +113,12 @@ bool CMidiDevice::Play()
     if (!m_open)
         return false;
     m_playWanted = true;
-    if (m_load) {
+    if (m_loading) {
         FinishLoading();
         return true;
     }
-    if (m_music != nullptr && Mix_PlayMusic(m_music, 0) != 0) {
-        // The synthesizer refused: the song still takes its time, in silence.
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
-    }
+    if (m_music != nullptr && Mix_PlayMusic(m_music, 0) != 0)
+        m_music = nullptr; // the synthesizer refused: the song still takes its time, in silence
     m_started = true;
     m_startTime = Clock::now();
     return true;
@@ -116,33 +126,25 @@ bool CMidiDevice::Play()
 
 void CMidiDevice::FinishLoading()
 {
-    if (!m_load)
+    if (!m_loading)
         return;
     {
-        std::lock_guard lock(m_load->mutex);
-        if (!m_load->done)
+        std::lock_guard lock(m_song->mutex);
+        if (!m_song->done)
             return;
-        m_music = m_load->music;
-        m_load->music = nullptr;
+        m_music = m_song->music;
     }
-    m_load.reset();
+    m_loading = false;
     if (m_playWanted)
         Play();
 }
 
 void CMidiDevice::WaitUntilLoaded()
 {
-    if (!m_load)
-        return;
     for (auto& [load, worker] : m_workers)
-        if (load == m_load && worker.joinable())
+        if (load == m_song && worker.joinable())
             worker.join();
     FinishLoading();
-}
-
-bool CMidiDevice::IsLoading() const
-{
-    return m_load != nullptr;
 }
 
 bool CMidiDevice::IsPlaying() const
@@ -157,21 +159,11 @@ bool CMidiDevice::IsPlaying() const
 
 void CMidiDevice::Close()
 {
-    if (m_load) {
-        std::lock_guard lock(m_load->mutex);
-        if (m_load->done) {
-            m_music = m_load->music;
-            m_load->music = nullptr;
-        } else {
-            m_load->abandoned = true;
-        }
-    }
-    m_load.reset();
-    if (m_music != nullptr) {
+    if (m_music != nullptr)
         Mix_HaltMusic();
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
-    }
+    m_music = nullptr;
+    m_song.reset();
+    m_loading = false;
     m_open = false;
     m_playWanted = false;
     m_started = false;
@@ -187,7 +179,7 @@ void CMidiDevice::ReapFinishedWorkers()
             std::lock_guard lock(load->mutex);
             finished = load->finished;
         }
-        if (finished)
+        if (finished && worker.joinable())
             worker.join();
         return finished;
     });

@@ -49,7 +49,7 @@ class CMidiDevice : public IMidiDevice {
     // Waits for the worker (tests and measurements).
     void WaitUntilLoaded();
 
-    bool IsLoading() const;
+    bool IsLoading() const { return m_loading; }
     // Whether the song open is really heard (false while loading and when silent).
     bool IsAudible() const { return m_music != nullptr; }
     double SongSeconds() const { return m_seconds; }
@@ -65,8 +65,9 @@ class CMidiDevice : public IMidiDevice {
 
     bool m_open = false;
     double m_seconds = 0.0;
-    std::shared_ptr<CLoad> m_load; // the worker's result while it runs
-    _Mix_Music* m_music = nullptr;
+    std::shared_ptr<CLoad> m_song; // the open song's file and synthesizer data
+    bool m_loading = false;        // the worker has not handed the song over yet
+    _Mix_Music* m_music = nullptr; // the open song, once loaded; null when silent
     bool m_playWanted = false;
     bool m_started = false;
     Clock::time_point m_startTime;

@@ -143,7 +143,8 @@ std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes)
     CReader in(bytes);
     std::uint32_t headerLength = 0, format = 0, tracks = 0, division = 0;
     if (!in.Tag("MThd") || !in.Big(4, headerLength) || headerLength < 6 || !in.Big(2, format) ||
-        !in.Big(2, tracks) || !in.Big(2, division) || !in.Skip(headerLength - 6) || format > 2 || division == 0)
+        !in.Big(2, tracks) || !in.Big(2, division) || !in.Skip(headerLength - 6) || format > 2 ||
+        division == 0)
         return std::nullopt;
 
     CMidiSummary summary;

@@ -31,21 +31,14 @@ class ISongFolder {
     virtual std::vector<std::string> FileNames(const std::string& folder) const = 0;
 };
 
-// The file-open dialog with which the player picks a song file.
-struct CSongFileRequest {
-    std::string title;
-    std::string filterName; // what the dialog's one filter entry reads
-    std::string pattern;    // the file names it shows
-    std::string startFolder;
-};
-
 class IMusicPlayerHost {
   public:
     virtual ~IMusicPlayerHost() = default;
     virtual void StartTimer(int timerId, int periodMs) = 0;
     virtual void StopTimer(int timerId) = 0;
-    // The full path of the file the player picked, or "" when cancelled.
-    virtual std::string ChooseSongFile(const CSongFileRequest& request) = 0;
+    // Lets the player pick a MIDI file ("Set Music Folder"), starting in the
+    // folder given; the file's full path, or "" when cancelled.
+    virtual std::string ChooseSongFile(const std::string& startFolder) = 0;
     // Tells the player that a song cannot be played; returns at once.
     virtual void ReportUnplayableSong(const std::string& path) = 0;
 };

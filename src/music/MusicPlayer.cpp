@@ -55,11 +55,7 @@ void CMusicPlayer::SetMusicOn(bool on)
 
 std::string CMusicPlayer::ChooseFolder()
 {
-    const std::string path =
-        m_host.ChooseSongFile({.title = "Set Music Folder (by selecting any MIDI file in it)",
-                               .filterName = "Midi Files (*.mid)",
-                               .pattern = "*.mid",
-                               .startFolder = m_folder});
+    const std::string path = m_host.ChooseSongFile(m_folder);
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return m_folder;

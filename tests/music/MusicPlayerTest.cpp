@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files/MusicPrefsFile.h"
 #include "engine/Archive.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "files/MusicPrefsFile.h"
 #include "music/MusicPlayer.h"
 #include "music/SongFolder.h"
 #include "sim/MusicFakes.h"
@@ -243,16 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MusicFolderChoice,
                                            ChoiceCase{"/x.mid", ""},             // the root
                                            ChoiceCase{"Songs/x.mid", "Songs"})); // case counts
 
-TEST_F(MusicPlayerTest, TheDialogStartsInTheMusicFolderWithTheOneFilter)
+TEST_F(MusicPlayerTest, TheDialogStartsInTheMusicFolder)
 {
     Make(1);
     m_player.ChooseFolder();
-    ASSERT_EQ(m_host.m_requests.size(), 1u);
-    const CSongFileRequest& request = m_host.m_requests[0];
-    EXPECT_EQ(request.title, "Set Music Folder (by selecting any MIDI file in it)");
-    EXPECT_EQ(request.filterName, "Midi Files (*.mid)");
-    EXPECT_EQ(request.pattern, "*.mid");
-    EXPECT_EQ(request.startFolder, "songs");
+    m_folders.SetSongCount("/elsewhere", 1);
+    m_host.m_nextChoice = "/elsewhere/a.mid";
+    m_player.ChooseFolder();
+    m_player.ChooseFolder();
+    EXPECT_EQ(m_host.m_startFolders, (std::vector<std::string>{"songs", "songs", "/elsewhere"}));
 }
 
 TEST_F(MusicPlayerTest, APickDrawsFromTheGeneratorThatDealsThePieces)

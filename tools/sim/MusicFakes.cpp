@@ -70,9 +70,9 @@ void CFakeMusicHost::StopTimer(int timerId)
         m_timerRunning = false;
 }
 
-std::string CFakeMusicHost::ChooseSongFile(const CSongFileRequest& request)
+std::string CFakeMusicHost::ChooseSongFile(const std::string& startFolder)
 {
-    m_requests.push_back(request);
+    m_startFolders.push_back(startFolder);
     return m_nextChoice;
 }
 

@@ -56,14 +56,14 @@ class CFakeMusicHost : public IMusicPlayerHost {
   public:
     void StartTimer(int timerId, int periodMs) override;
     void StopTimer(int timerId) override;
-    std::string ChooseSongFile(const CSongFileRequest& request) override;
+    std::string ChooseSongFile(const std::string& startFolder) override;
     void ReportUnplayableSong(const std::string& path) override { m_reported.push_back(path); }
 
     bool m_timerRunning = false;
     int m_timerId = 0;
     int m_timerPeriodMs = 0;
-    std::string m_nextChoice; // "" cancels the dialog
-    std::vector<CSongFileRequest> m_requests;
+    std::string m_nextChoice;                // "" cancels the dialog
+    std::vector<std::string> m_startFolders; // of every dialog shown
     std::vector<std::string> m_reported;
 };
 

@@ -15,20 +15,20 @@ namespace zantrel::sim {
 
 // A scenario line that cannot be run.
 class CScenarioError : public std::runtime_error {
-public:
+  public:
     CScenarioError(int line, const std::string& what)
         : std::runtime_error("line " + std::to_string(line) + ": " + what), m_line(line)
     {
     }
     int Line() const { return m_line; }
 
-private:
+  private:
     int m_line;
 };
 
 // The real game controller wired to the fakes, driven one scenario line at a time.
 class CSimulator {
-public:
+  public:
     CSimulator();
 
     // Runs a whole scenario; throws CScenarioError at the first bad line.
@@ -48,7 +48,7 @@ public:
     void ClickCell(long long x, long long y);
     void ClickSlot(int slot);
 
-private:
+  private:
     // The music commands; false when the command is none of them.
     bool RunMusicCommand(const std::string& command, std::string_view args, int lineNumber);
     CMusicPlayer& MusicPlayer(const std::string& command, int lineNumber);

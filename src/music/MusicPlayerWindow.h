@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QWidget>
+
+#include "MusicPlayer.h"
+#include "SongFolder.h"
+#include "audio/MidiDevice.h"
+
+namespace zantrel {
+
+// The music player's hidden window: 16 x 8 pixels at the parent's corner,
+// never shown. It gives the player its one-second timer, the file dialog of
+// "Set Music Folder", the message box about a song that cannot be played, the
+// folder on disk and the synthesizer, whose loaded songs it hands back to the
+// player's thread.
+class CMusicPlayerWindow : public QWidget, private IMusicPlayerHost {
+    Q_OBJECT
+
+  public:
+    static constexpr int kWindowId = 12345;
+
+    explicit CMusicPlayerWindow(QWidget* parent);
+    ~CMusicPlayerWindow() override;
+
+    CMusicPlayer& Player() { return m_player; }
+    CMidiDevice& Device() { return m_device; }
+    bool IsTimerRunning() const { return m_timer.isActive(); }
+
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    void StartTimer(int timerId, int periodMs) override;
+    void StopTimer(int timerId) override;
+    std::string ChooseSongFile(const std::string& startFolder) override;
+    void ReportUnplayableSong(const std::string& path) override;
+
+    CSongFolder m_folders;
+    CMidiDevice m_device;
+    CMusicPlayer m_player;
+    QBasicTimer m_timer;
+};
+
+} // namespace zantrel

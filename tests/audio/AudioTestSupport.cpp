@@ -1,0 +1,64 @@
+#include "AudioTestSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "audio/AudioSystem.h"
+
+namespace zantrel::test {
+
+CDiskAudio::CDiskAudio()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zantrel-disk-audio-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder");
+    m_folder = pattern;
+    CAudioSystem::Close();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (m_folder / "out.raw").c_str(), 1);
+    if (!CAudioSystem::Open() || CAudioSystem::DriverName() != "disk")
+        throw std::runtime_error("the disk audio driver does not open");
+}
+
+CDiskAudio::~CDiskAudio()
+{
+    if (!m_finished)
+        CAudioSystem::Close();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+int CDiskAudio::Finish()
+{
+    CAudioSystem::Close();
+    m_finished = true;
+    const std::vector<std::uint8_t> bytes = ReadBytes(m_folder / "out.raw");
+    int loudest = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8);
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path SongsFolder()
+{
+    return std::filesystem::path(ZANTREL_SOURCE_DIR) / "data" / "songs";
+}
+
+std::filesystem::path EffectsFolder()
+{
+    return std::filesystem::path(ZANTREL_SOURCE_DIR) / "resources" / "sounds";
+}
+
+} // namespace zantrel::test

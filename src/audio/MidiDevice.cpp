@@ -86,25 +86,26 @@ bool CMidiDevice::Open(const std::string& path)
     m_song->bytes = std::move(bytes);
     m_loading = true;
     m_workers.emplace_back(m_song, std::thread([load = m_song, notify = m_notifyLoaded]() {
-        SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
-        Mix_Music* music = nullptr;
-        if (source != nullptr) {
-            std::lock_guard serial(g_loadMutex);
-            music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
-        }
-        {
-            std::lock_guard lock(load->mutex);
-            load->source = source;
-            load->music = music;
-            load->done = true;
-        }
-        if (notify)
-            notify();
-        // SDL keeps per-thread data (its error text) that only its own threads free.
-        SDL_TLSCleanup();
-        std::lock_guard lock(load->mutex);
-        load->finished = true;
-    }));
+                               SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(),
+                                                                      static_cast<int>(load->bytes.size()));
+                               Mix_Music* music = nullptr;
+                               if (source != nullptr) {
+                                   std::lock_guard serial(g_loadMutex);
+                                   music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
+                               }
+                               {
+                                   std::lock_guard lock(load->mutex);
+                                   load->source = source;
+                                   load->music = music;
+                                   load->done = true;
+                               }
+                               if (notify)
+                                   notify();
+                               // SDL keeps per-thread data (its error text) that only its own threads free.
+                               SDL_TLSCleanup();
+                               std::lock_guard lock(load->mutex);
+                               load->finished = true;
+                           }));
     return true;
 }
 

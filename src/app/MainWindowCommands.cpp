@@ -14,8 +14,8 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/GameDesignDialog.h"
-#include "view/BoardView.h"
 #include "music/MusicPlayerWindow.h"
+#include "view/BoardView.h"
 
 namespace zantrel {
 

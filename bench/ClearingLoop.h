@@ -18,7 +18,7 @@ struct CClearResult {
 class CExhaustiveSearch {
   public:
     CExhaustiveSearch(const CBoard& board, int w, int h) : m_board(board), m_w(w), m_h(h) {}
-    std::optional<CCellRect> Next() const { return testing::ReferenceFindRectangle(m_board, m_w, m_h); }
+    std::optional<CCellRect> Next() const { return test::ReferenceFindRectangle(m_board, m_w, m_h); }
 
   private:
     const CBoard& m_board;

@@ -22,17 +22,32 @@ constexpr std::array<CPatternRecipe, kPatternCount> kRecipes = {{
     {92, 90, DrawWoodGrain},
 }};
 
+std::array<QImage, kPatternCount>& DrawnTiles()
+{
+    static std::array<QImage, kPatternCount> tiles;
+    return tiles;
+}
+
 } // namespace
+
+const QImage& BackgroundPatternTile(int index)
+{
+    QImage& tile = DrawnTiles().at(index);
+    if (tile.isNull())
+        tile = MakeBackgroundPattern(index);
+    return tile;
+}
+
+bool IsBackgroundPatternTileDrawn(int index)
+{
+    return !DrawnTiles().at(index).isNull();
+}
 
 const std::array<QImage, kPatternCount>& BackgroundPatternTiles()
 {
-    static const std::array<QImage, kPatternCount> tiles = [] {
-        std::array<QImage, kPatternCount> drawn;
-        for (int i = 0; i < kPatternCount; ++i)
-            drawn[i] = MakeBackgroundPattern(i);
-        return drawn;
-    }();
-    return tiles;
+    for (int i = 0; i < kPatternCount; ++i)
+        BackgroundPatternTile(i);
+    return DrawnTiles();
 }
 
 QImage MakeBackgroundPattern(int index)

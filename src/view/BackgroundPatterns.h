@@ -7,9 +7,12 @@ namespace zantrel {
 
 inline constexpr int kPatternCount = 7;
 
-// The seven background tiles, drawn on the first call and shared read-only
-// afterwards by every board view and the colours dialog. Which one is shown is
-// each board view's own setting.
+// The background tiles, shared read-only by every board view and the colours
+// dialog; which one is shown is each board view's own setting. A tile is drawn
+// when it is first asked for, so that a start draws only the one it shows.
+const QImage& BackgroundPatternTile(int index);
+bool IsBackgroundPatternTileDrawn(int index);
+// All seven, for pictures that show them side by side.
 const std::array<QImage, kPatternCount>& BackgroundPatternTiles();
 // Draws tile index (0 to 6) afresh.
 QImage MakeBackgroundPattern(int index);

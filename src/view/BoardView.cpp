@@ -40,7 +40,6 @@ CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQ
     setMouseTracking(true);
     // A right click turns the piece; it must not open a menu of the parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    BackgroundPatternTiles(); // drawn once, before the first view paints
 }
 
 void CBoardView::ApplyColours()

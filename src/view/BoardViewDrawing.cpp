@@ -34,7 +34,7 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
         return;
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage& tile = BackgroundPatternTiles()[m_backgroundPattern];
+    const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
     const CRect client = LogicalArea(m_backImage);
     const int clientWidth = client.Width();
     const int clientHeight = client.Height();

@@ -164,5 +164,29 @@ TEST(BackgroundPatterns, EveryTileKeepsItsPixels)
         EXPECT_EQ(Digest(MakeBackgroundPattern(i)), digests[i]) << "pattern " << i;
 }
 
+// In a process of its own, since the tiles live as long as the process: a
+// board view draws the tile it shows when it first shows it, and no other.
+TEST(BackgroundPatternsDeathTest, ABoardViewDrawsOnlyTheTilesItShows)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto drawnTiles = [] {
+        int drawn = 0;
+        for (int i = 0; i < kPatternCount; ++i)
+            drawn |= IsBackgroundPatternTileDrawn(i) ? 1 << i : 0;
+        return drawn;
+    };
+    EXPECT_EXIT(
+        {
+            const int before = drawnTiles();
+            CViewHarness harness;
+            const int shown = drawnTiles();
+            harness.View().SetBackgroundPattern(3);
+            harness.View().ApplyColours();
+            // At once: the widgets of this block must not outlive the application.
+            std::_Exit(before == 0 && shown == 1 ? drawnTiles() : 0xFF);
+        },
+        testing::ExitedWithCode(1 | 1 << 3), "");
+}
+
 } // namespace
 } // namespace zantrel::test

@@ -117,7 +117,8 @@ window_of() {
 # option Start Maximised (all other options on), so that the window can be sized.
 game_folder() {
     rm -rf "$WORK/game" "$XDG_CONFIG_HOME"
-    "$SOURCE_DIR/scripts/prepare-game-folder.sh" "$WORK/game"
+    mkdir -p "$WORK/game"
+    cp "$SOURCE_DIR/data/gsdata.sav" "$WORK/game/"
     if [ "${1:-}" = normal ]; then
         mkdir -p "$XDG_CONFIG_HOME/Corvana Zantrel"
         printf '[Config]\nPrefFlags=31\n' >"$XDG_CONFIG_HOME/Corvana Zantrel/zantrel.conf"
@@ -131,8 +132,10 @@ measure_start() {
     local folder
     folder=$(game_folder)
     start=$(now_ms)
+    local arguments=(--folder "$folder")
+    [ "$program" = "$GAME" ] || arguments=()
     (cd "$folder" && QT_LOGGING_RULES="qt.widgets.painting=true" \
-        QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}" exec "$program" >"$log" 2>&1) &
+        QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}" exec "$program" "${arguments[@]}" >"$log" 2>&1) &
     pid=$!
     wait_quiet "$log"
     kill -TERM "$pid" 2>/dev/null || true
@@ -147,10 +150,10 @@ measure_start() {
 measure_running() {
     local program="$1" pid window folder
     folder=$(game_folder normal)
-    # Only the bare window takes the argument; the game reads its option instead.
-    local argument=normal
-    [ "$program" = "$GAME" ] && argument=""
-    (cd "$folder" && exec "$program" $argument >/dev/null 2>&1) &
+    # The bare window is told to start normal; the game reads its option instead.
+    local arguments=(normal)
+    [ "$program" = "$GAME" ] && arguments=(--folder "$folder")
+    (cd "$folder" && exec "$program" "${arguments[@]}" >/dev/null 2>&1) &
     pid=$!
     window=$(window_of "$pid")
     sleep 2

@@ -122,7 +122,7 @@ void CColoursDialog::OnInitDialog()
 
 void CColoursDialog::ShowPattern()
 {
-    m_preview->setPixmap(QPixmap::fromImage(BackgroundPatternTiles()[m_pattern]));
+    m_preview->setPixmap(QPixmap::fromImage(BackgroundPatternTile(m_pattern)));
 }
 
 void CColoursDialog::paintEvent(QPaintEvent* event)

@@ -108,6 +108,16 @@ void CGameDesignDialog::CreateControls()
     m_cancelButton = new CPictureButton(this);
     m_cancelButton->setText(tr("Cancel"));
     m_cancelButton->move(units.X(336) - kOkayFaceSize.width(), buttonTop);
+
+    // The estimate between them, below the controls.
+    const int lineLeft = m_okayButton->x() + kOkayFaceSize.width() + units.X(kMargin);
+    m_estimateLine = new QLabel(this);
+    m_estimateLine->setGeometry(lineLeft, units.Y(172), m_cancelButton->x() - units.X(kMargin) - lineLeft,
+                                height() - units.Y(172) - units.Y(2));
+    m_estimateLine->setAlignment(Qt::AlignCenter);
+    m_estimateLine->setWordWrap(true);
+    connect(&m_estimator, &CDifficultyEstimator::EstimateReady, this, &CGameDesignDialog::ShowEstimate);
+
     connect(m_okayButton, &CPictureButton::clicked, this, &CGameDesignDialog::OnOkay);
     connect(m_cancelButton, &CPictureButton::clicked, this, &QDialog::reject);
 }
@@ -142,20 +152,57 @@ void CGameDesignDialog::OnInitDialog()
     ExchangeLevel(false);
     setWindowTitle(m_viewOnly ? tr("Rules of current level (changes will be ignored)")
                               : tr("Zantrel! Game Design Dialog"));
+    ConnectRuleChanges();
+    OnRulesChanged();
+}
+
+void CGameDesignDialog::ConnectRuleChanges()
+{
+    for (CLedSpinner* spinner :
+         {m_boardSizeSpinner, m_rectWidthSpinner, m_rectHeightSpinner, m_colourCountSpinner})
+        connect(spinner, &CLedSpinner::ValueChanged, this, &CGameDesignDialog::OnRulesChanged);
+    connect(m_shapeSetList, &QComboBox::currentIndexChanged, this, &CGameDesignDialog::OnRulesChanged);
+    connect(m_twoColourSlider, &QSlider::valueChanged, this, &CGameDesignDialog::OnRulesChanged);
+    connect(m_evilSlider, &QSlider::valueChanged, this, &CGameDesignDialog::OnRulesChanged);
+    connect(m_extraEvilBox, &QCheckBox::toggled, this, &CGameDesignDialog::OnRulesChanged);
+}
+
+void CGameDesignDialog::OnRulesChanged()
+{
+    CLevel rules;
+    SaveRulesInto(rules);
+    m_estimateLine->setText(tr("Simulating..."));
+    m_estimator.RulesChanged(rules);
+}
+
+void CGameDesignDialog::ShowEstimate(const CDifficultyEstimate& estimate)
+{
+    m_estimateLine->setText(CDifficultyEstimator::Describe(estimate));
+}
+
+void CGameDesignDialog::done(int result)
+{
+    m_estimator.Cancel();
+    QDialog::done(result);
+}
+
+void CGameDesignDialog::SaveRulesInto(CLevel& level) const
+{
+    level.m_boardSize = m_boardSizeSpinner->GetValue();
+    level.m_rectWidth = m_rectWidthSpinner->GetValue();
+    level.m_rectHeight = m_rectHeightSpinner->GetValue();
+    level.m_colourCount = m_colourCountSpinner->GetValue();
+    level.m_twoColourPercent = m_twoColourSlider->value();
+    level.m_evilPercent = m_evilSlider->value();
+    level.m_shapeSet = m_shapeSetList->currentIndex(); // kNoShapeSet when none is picked
+    level.m_extraEvil = m_extraEvilBox->isChecked();
 }
 
 void CGameDesignDialog::ExchangeLevel(bool save)
 {
     if (save) {
-        m_level.m_boardSize = m_boardSizeSpinner->GetValue();
-        m_level.m_rectWidth = m_rectWidthSpinner->GetValue();
-        m_level.m_rectHeight = m_rectHeightSpinner->GetValue();
-        m_level.m_colourCount = m_colourCountSpinner->GetValue();
-        m_level.m_twoColourPercent = m_twoColourSlider->value();
-        m_level.m_evilPercent = m_evilSlider->value();
+        SaveRulesInto(m_level);
         m_level.SetName(m_nameBox->text().toLatin1().toStdString()); // cut to 39 bytes
-        m_level.m_shapeSet = m_shapeSetList->currentIndex();         // kNoShapeSet when none is picked
-        m_level.m_extraEvil = m_extraEvilBox->isChecked();
         return;
     }
     m_boardSizeSpinner->SetValue(m_level.m_boardSize);

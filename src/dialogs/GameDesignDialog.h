@@ -3,10 +3,12 @@
 #include <QDialog>
 
 #include "DialogColours.h"
+#include "DifficultyEstimator.h"
 #include "engine/Level.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 
@@ -20,6 +22,8 @@ class CPictureButton;
 // It edits a copy of a level record that the caller hands in before showing it
 // and takes back after Okay. It knows no rule beyond the ranges of its
 // controls: a record that arrives out of range is shown and saved clamped.
+// Under the controls a line tells how the greedy player fares with the rules
+// shown, estimated in the background a moment after they last changed.
 class CGameDesignDialog : public QDialog {
     Q_OBJECT
 
@@ -47,10 +51,14 @@ class CGameDesignDialog : public QDialog {
     QCheckBox& ExtraEvilBox() { return *m_extraEvilBox; }
     CPictureButton& OkayButton() { return *m_okayButton; }
     CPictureButton& CancelButton() { return *m_cancelButton; }
+    QLabel& EstimateLine() { return *m_estimateLine; }
+    CDifficultyEstimator& Estimator() { return m_estimator; }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing in any way ends the estimate under way.
+    void done(int result) override;
 
   private:
     void CreateControls();
@@ -58,6 +66,11 @@ class CGameDesignDialog : public QDialog {
     void OnOkay();
     // Moves the record into the controls (save false) or back (save true).
     void ExchangeLevel(bool save);
+    // The eight rules as the controls show them, into `level`.
+    void SaveRulesInto(CLevel& level) const;
+    void ConnectRuleChanges();
+    void OnRulesChanged();
+    void ShowEstimate(const CDifficultyEstimate& estimate);
 
     // Declared first: the cyan colours must be set before the controls are made.
     CCyanDialogColours m_colours;
@@ -75,6 +88,8 @@ class CGameDesignDialog : public QDialog {
     QCheckBox* m_extraEvilBox = nullptr;
     CPictureButton* m_okayButton = nullptr;
     CPictureButton* m_cancelButton = nullptr;
+    QLabel* m_estimateLine = nullptr;
+    CDifficultyEstimator m_estimator;
 };
 
 } // namespace zantrel

@@ -100,16 +100,22 @@ void CLedSpinner::SetValue(int value)
 
 void CLedSpinner::OnDown()
 {
-    m_value = std::clamp(m_value - m_step, m_min, m_max);
-    Redraw();
-    m_focusSink->setFocus();
+    StepBy(-m_step);
 }
 
 void CLedSpinner::OnUp()
 {
-    m_value = std::clamp(m_value + m_step, m_min, m_max);
+    StepBy(m_step);
+}
+
+void CLedSpinner::StepBy(int step)
+{
+    const int before = m_value;
+    m_value = std::clamp(m_value + step, m_min, m_max);
     Redraw();
     m_focusSink->setFocus();
+    if (m_value != before)
+        emit ValueChanged(m_value);
 }
 
 void CLedSpinner::resizeEvent(QResizeEvent* event)

@@ -16,7 +16,8 @@ class CPictureButton;
 
 // One integer in green seven-segment digits between a "<" button that lowers
 // it and a ">" button that raises it, by a step, within a range fixed at
-// creation. It tells nobody about changes: the owner reads GetValue().
+// creation. The owner reads GetValue(); ValueChanged tells it of the player's
+// clicks that changed it.
 class CLedSpinner : public QWidget {
     Q_OBJECT
 
@@ -51,6 +52,9 @@ class CLedSpinner : public QWidget {
     // The number of characters of n in decimal, a minus sign included.
     static int Chars(int n);
 
+  signals:
+    void ValueChanged(int value);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +62,7 @@ class CLedSpinner : public QWidget {
   private:
     void OnDown();
     void OnUp();
+    void StepBy(int step);
     // Draws the digits into the image and repaints only their area.
     void Redraw();
     void DrawPanel();

@@ -16,12 +16,6 @@ struct CAutoplayOptions {
     bool checkInvariants = false;
 };
 
-struct CAutoplayGame {
-    int score = 0;
-    int pieces = 0;
-    bool stopped = false; // reached maxPieces
-};
-
 // Plays whole games with a greedy strategy through the real controller and
 // prints a line per game and a summary. Returns false when an invariant broke.
 bool RunAutoplay(const CAutoplayOptions& options, std::ostream& out, std::ostream& err);

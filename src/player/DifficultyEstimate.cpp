@@ -1,0 +1,40 @@
+#include "DifficultyEstimate.h"
+
+#include <algorithm>
+
+#include "GreedyPlayer.h"
+#include "HeadlessBoardView.h"
+#include "engine/Game.h"
+#include "engine/Random.h"
+
+namespace zantrel {
+
+std::optional<CDifficultyEstimate> EstimateDifficulty(const CLevel& level, const CEstimateOptions& options,
+                                                      const std::function<bool()>& cancelled)
+{
+    CRandom random;
+    random.Seed(options.seed);
+    CHeadlessBoardView view;
+    CGame game(random);
+    game.m_soundOn = false;
+    game.m_level = level;
+    game.AttachViews(&view, nullptr);
+
+    CDifficultyEstimate estimate;
+    long long pieces = 0;
+    const auto goOn = [&cancelled](const CGreedyGame&) { return !cancelled || !cancelled(); };
+    for (int g = 0; g < options.games; ++g) {
+        const CGreedyGame played = PlayGreedyGame(game, view, options.maxPieces, goOn);
+        if (played.aborted)
+            return std::nullopt;
+        pieces += played.pieces;
+        estimate.bestScore = std::max(estimate.bestScore, played.score);
+        estimate.reachedCap = estimate.reachedCap || played.stopped;
+        ++estimate.games;
+    }
+    if (estimate.games > 0)
+        estimate.meanPieces = static_cast<int>((pieces + estimate.games / 2) / estimate.games);
+    return estimate;
+}
+
+} // namespace zantrel

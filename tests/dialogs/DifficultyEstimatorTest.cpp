@@ -1,0 +1,115 @@
+#include <QLabel>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "dialogs/DifficultyEstimator.h"
+#include "dialogs/GameDesignDialog.h"
+#include "dialogs/LedSpinner.h"
+#include "dialogs/PictureButton.h"
+#include "engine/Random.h"
+
+namespace zantrel::test {
+namespace {
+
+const QString kSimulating = QStringLiteral("Simulating...");
+
+CLevel SmallLevel()
+{
+    CLevel level;
+    level.m_boardSize = 10;
+    level.m_rectWidth = 3;
+    level.m_rectHeight = 3;
+    level.m_colourCount = 4;
+    return level;
+}
+
+// Waits for the run to end and for its report to reach the dialog.
+void FinishRun(CDifficultyEstimator& estimator)
+{
+    QFuture<CDifficultyEstimate> run = estimator.Run();
+    run.waitForFinished();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST(DifficultyEstimator, DescribesAnEstimateInPlainEnglish)
+{
+    EXPECT_EQ(CDifficultyEstimator::Describe({50, 140, 1980, false}),
+              QStringLiteral("Simulated: about 140 pieces a game, best of 50 games 1,980 points"));
+    EXPECT_EQ(
+        CDifficultyEstimator::Describe({50, 1000, 123456, true}),
+        QStringLiteral("Simulated: about 1,000 or more pieces a game, best of 50 games 123,456 points"));
+}
+
+TEST(DifficultyEstimator, TheDialogShowsTheEstimateOfItsRulesOnceTheRunIsDone)
+{
+    const CEstimateOptions options{3, 1, 300};
+    CGameDesignDialog dialog;
+    dialog.Estimator().SetOptions(options);
+    dialog.SetLevel(SmallLevel());
+    dialog.show();
+    EXPECT_EQ(dialog.EstimateLine().text(), kSimulating);
+    EXPECT_TRUE(dialog.Estimator().IsWaiting()) << "it waits a moment before it starts";
+
+    dialog.Estimator().StartWaitingRun();
+    FinishRun(dialog.Estimator());
+    const auto expected = EstimateDifficulty(SmallLevel(), options, {});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(dialog.EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
+    EXPECT_TRUE(dialog.EstimateLine().isVisible());
+    // Below the controls, between the two buttons.
+    EXPECT_GT(dialog.EstimateLine().geometry().bottom(), dialog.Spinner(1028).geometry().bottom());
+    EXPECT_GT(dialog.EstimateLine().x(), dialog.OkayButton().geometry().right());
+    EXPECT_LT(dialog.EstimateLine().geometry().right(), dialog.CancelButton().x());
+}
+
+TEST(DifficultyEstimator, AChangeOfTheRulesCancelsTheRunAndEstimatesTheNewRules)
+{
+    CGameDesignDialog dialog;
+    dialog.Estimator().SetOptions({100000, 1, 1000});
+    dialog.SetLevel(SmallLevel());
+    dialog.show();
+    dialog.Estimator().StartWaitingRun();
+    QFuture<CDifficultyEstimate> longRun = dialog.Estimator().Run();
+
+    QTest::mouseClick(&dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton(), Qt::LeftButton);
+    EXPECT_TRUE(longRun.isCanceled());
+    EXPECT_TRUE(dialog.Estimator().IsWaiting());
+    EXPECT_EQ(dialog.EstimateLine().text(), kSimulating);
+    longRun.waitForFinished();
+    EXPECT_EQ(longRun.resultCount(), 0);
+
+    const CEstimateOptions options{2, 1, 300};
+    dialog.Estimator().SetOptions(options);
+    dialog.Estimator().StartWaitingRun();
+    FinishRun(dialog.Estimator());
+    CLevel grown = SmallLevel();
+    grown.m_boardSize = 11;
+    const auto expected = EstimateDifficulty(grown, options, {});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(dialog.EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
+}
+
+TEST(DifficultyEstimator, ClosingTheDialogWhileItRunsCancelsTheRunAndLeavesTheProgramGeneratorAlone)
+{
+    ProgramRandom().Seed(777);
+    QFuture<CDifficultyEstimate> run;
+    {
+        auto dialog = std::make_unique<CGameDesignDialog>();
+        dialog->Estimator().SetOptions({100000, 1, 1000});
+        dialog->SetLevel(SmallLevel());
+        dialog->show();
+        dialog->Estimator().StartWaitingRun();
+        run = dialog->Estimator().Run();
+        dialog->reject();
+        EXPECT_TRUE(run.isCanceled());
+        dialog.reset(); // the worker may still be at its last move
+    }
+    run.waitForFinished();
+    EXPECT_EQ(run.resultCount(), 0);
+    EXPECT_EQ(ProgramRandom().State(), 777u);
+}
+
+} // namespace
+} // namespace zantrel::test

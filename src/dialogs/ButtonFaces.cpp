@@ -64,9 +64,9 @@ void DrawPlate(QPainter& face, const CRect& r, const CPlateShades& shades)
 
 // A black frame with its corner pixels left out, so the face looks rounded,
 // then two bevel rings and the shaded plate.
-QImage MakeFramedPlate(QSize size, const CPlateColours& colours, bool pressed)
+QImage MakeFramedPlate(QSize size, const CPlateColours& colours, bool pressed, qreal devicePixelRatio = 1.0)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = MakeWindowImage(size, devicePixelRatio);
     QPainter face(&image);
     const CRect all{0, 0, size.width(), size.height()};
     FillSolid(face, all, colours.corner);
@@ -90,9 +90,9 @@ QImage MakeFramedPlate(QSize size, const CPlateColours& colours, bool pressed)
 
 } // namespace
 
-QImage MakeButtonFace(const QString& word, QSize size, bool pressed)
+QImage MakeButtonFace(const QString& word, QSize size, bool pressed, qreal devicePixelRatio)
 {
-    QImage image = MakeFramedPlate(size, kCyanPlate, pressed);
+    QImage image = MakeFramedPlate(size, kCyanPlate, pressed, devicePixelRatio);
     QPainter face(&image);
     QFont font = DialogFont(QStringLiteral("Times New Roman"), 12);
     font.setPixelSize(size.height() * 5 / 8);

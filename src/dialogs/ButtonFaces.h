@@ -11,8 +11,10 @@ inline constexpr QSize kClearScoresFaceSize{176, 24};
 inline constexpr QSize kArrowFaceSize{32, 24};
 
 // A light cyan plate with the word in black serif type, raised when up and
-// sunken, with the word pushed one pixel down and right, when pressed.
-QImage MakeButtonFace(const QString& word, QSize size, bool pressed);
+// sunken, with the word pushed one pixel down and right, when pressed. At a
+// device pixel ratio above 1 the image holds device pixels, so the type is
+// drawn as finely as the screen shows it.
+QImage MakeButtonFace(const QString& word, QSize size, bool pressed, qreal devicePixelRatio = 1.0);
 
 enum class CArrowDirection { Left, Right };
 

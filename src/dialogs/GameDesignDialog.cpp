@@ -145,10 +145,11 @@ void CGameDesignDialog::OnInitDialog()
 {
     // A level made or seen here is never one that came with the game.
     m_level.m_builtIn = false;
-    m_okayButton->SetFaces(MakeButtonFace(m_okayButton->text(), kOkayFaceSize, false),
-                           MakeButtonFace(m_okayButton->text(), kOkayFaceSize, true));
-    m_cancelButton->SetFaces(MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, false),
-                             MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, true));
+    m_okayButton->SetFaces(MakeButtonFace(m_okayButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
+                           MakeButtonFace(m_okayButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
+    m_cancelButton->SetFaces(
+        MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
+        MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
     ExchangeLevel(false);
     setWindowTitle(m_viewOnly ? tr("Rules of current level (changes will be ignored)")
                               : tr("Zantrel! Game Design Dialog"));

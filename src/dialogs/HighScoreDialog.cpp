@@ -109,10 +109,11 @@ void CHighScoreDialog::OnInitDialog()
     m_title->setText(tr("Zantrel - High Score Table"));
     m_title->setFont(*s_titleFont);
 
-    m_okayButton->SetFaces(MakeButtonFace(m_okayButton->text(), kOkayFaceSize, false),
-                           MakeButtonFace(m_okayButton->text(), kOkayFaceSize, true));
-    m_clearScoresButton->SetFaces(MakeButtonFace(m_clearScoresButton->text(), kClearScoresFaceSize, false),
-                                  MakeButtonFace(m_clearScoresButton->text(), kClearScoresFaceSize, true));
+    m_okayButton->SetFaces(MakeButtonFace(m_okayButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
+                           MakeButtonFace(m_okayButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
+    m_clearScoresButton->SetFaces(
+        MakeButtonFace(m_clearScoresButton->text(), kClearScoresFaceSize, false, devicePixelRatioF()),
+        MakeButtonFace(m_clearScoresButton->text(), kClearScoresFaceSize, true, devicePixelRatioF()));
 
     // No control keeps the focus, so that Enter reaches the dialog itself.
     setFocus();

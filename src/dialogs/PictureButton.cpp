@@ -13,14 +13,14 @@ void CPictureButton::SetFaces(const QImage& up, const QImage& down)
 {
     m_up = up;
     m_down = down;
-    resize(m_up.size());
+    resize(sizeHint());
     updateGeometry();
     update();
 }
 
 QSize CPictureButton::sizeHint() const
 {
-    return m_up.size();
+    return m_up.deviceIndependentSize().toSize();
 }
 
 void CPictureButton::paintEvent(QPaintEvent*)

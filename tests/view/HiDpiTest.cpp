@@ -6,10 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "ViewTestSupport.h"
+#include "dialogs/ButtonFaces.h"
 #include "view/LedDigitStrip.h"
 #include "view/ScoreDisplay.h"
 
@@ -127,6 +128,28 @@ TEST(HiDpiScoreTest, LedDigitsAreAsSharpAsAtRatioOne)
                         << "digit " << i << " at " << x << ", " << y;
             }
     }
+}
+
+// A dialog's button face at ratio 2: the frame and plate are the ratio-1
+// face doubled, while the word is drawn with the screen's finer pixels.
+TEST(HiDpiButtonFaceTest, ThePlateIsDoubledAndTheWordDrawnFinely)
+{
+    const QImage plain = MakeButtonFace(QStringLiteral("Okay"), kOkayFaceSize, false);
+    const QImage fine = MakeButtonFace(QStringLiteral("Okay"), kOkayFaceSize, false, 2.0);
+    ASSERT_EQ(fine.devicePixelRatio(), 2.0);
+    ASSERT_EQ(fine.size(), kOkayFaceSize * 2);
+    // The rounded frame's corner and edges, and the plate's bevel rings.
+    for (const QPoint logical :
+         {QPoint(0, 0), QPoint(1, 0), QPoint(0, 5), QPoint(2, 2), QPoint(3, 3),
+          QPoint(kOkayFaceSize.width() - 2, 10), QPoint(10, kOkayFaceSize.height() - 1)}) {
+        for (int d = 0; d < kRatio * kRatio; ++d)
+            EXPECT_EQ(fine.pixel(kRatio * logical.x() + d % kRatio, kRatio * logical.y() + d / kRatio),
+                      plain.pixel(logical))
+                << logical.x() << ", " << logical.y();
+    }
+    // The type has detail below a logical pixel: some blocks of its area are split.
+    const CRect word{8, 4, kOkayFaceSize.width() - 8, kOkayFaceSize.height() - 4};
+    EXPECT_TRUE(FirstSplitPixel(fine, word).has_value());
 }
 
 } // namespace

@@ -53,6 +53,10 @@ for picture in $(grep -o 'src="[^"]*"' "$SOURCE_DIR/data/Zantrelg.html" | sed 's
     expect_file "$DATA_DIR/$picture"
 done
 
+for song in "$SOURCE_DIR"/data/songs/*.mid; do
+    [ -e "$song" ] && expect_file "$DATA_DIR/songs/$(basename "$song")"
+done
+
 desktop-file-validate "$ROOT/share/applications/com.corvana.zantrel.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$ROOT/share/metainfo/com.corvana.zantrel.metainfo.xml" >"$WORK/appstream.log" ||
     { cat "$WORK/appstream.log" >&2; fail "appstreamcli validate"; }
@@ -122,6 +126,9 @@ done
 [ -z "$(ls -A "$WORK/started-here")" ] || fail "files written where the game was started: $(ls -A "$WORK/started-here")"
 [ -f "$HOME/.config/Corvana Zantrel/zantrel.conf" ] || fail "the settings are not in the configuration folder"
 cmp -s "$PLAYER/Zantrelg.html" "$ROOT/$DATA_DIR/Zantrelg.html" || fail "the manual was not copied"
+for song in "$ROOT/$DATA_DIR"/songs/*.mid; do
+    [ -e "$song" ] && { cmp -s "$song" "$PLAYER/songs/$(basename "$song")" || fail "$(basename "$song") was not copied"; }
+done
 
 # The player's level file, cut down to its first level, stays as the player
 # left it: a second start copies nothing over it.

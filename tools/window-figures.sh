@@ -76,6 +76,9 @@ fi
 
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/runtime"
 export SDL_AUDIODRIVER=dummy
+# No session bus here: without this, D-Bus clients in both programs would try to
+# launch one at start.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 

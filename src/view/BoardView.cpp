@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
@@ -167,8 +168,15 @@ void CBoardView::paintEvent(QPaintEvent* event)
 
 void CBoardView::resizeEvent(QResizeEvent* event)
 {
-    m_backImage = MakeWindowImage(event->size(), devicePixelRatioF());
-    m_screenImage = MakeWindowImage(event->size(), devicePixelRatioF());
+    // Memory may grow at once up to the screen's size, never past it.
+    const qreal ratio = devicePixelRatioF();
+    const QSize room = screen() ? screen()->size() * ratio : QSize();
+    m_backMemory.Resize(m_backImage, event->size(), ratio, room);
+    m_screenMemory.Resize(m_screenImage, event->size(), ratio, room);
+    if (m_backMemory.IsOversized(m_backImage))
+        m_compactTimer.start(kCompactDelayMs, this);
+    else
+        m_compactTimer.stop();
     m_backImage.fill(Qt::black);
     m_screenImage.fill(Qt::black);
     SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
@@ -195,10 +203,19 @@ void CBoardView::mouseMoveEvent(QMouseEvent* event)
     m_game->OnBoardMouseMove(point.x(), point.y());
 }
 
+void CBoardView::CompactImages()
+{
+    m_compactTimer.stop();
+    m_backMemory.Compact(m_backImage);
+    m_screenMemory.Compact(m_screenImage);
+}
+
 void CBoardView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_animationTimer.timerId())
         OnTimer(kAnimationTimerId);
+    else if (event->timerId() == m_compactTimer.timerId())
+        CompactImages();
     else
         QWidget::timerEvent(event);
 }

@@ -10,6 +10,7 @@
 
 #include "CellGrid.h"
 #include "Drawing.h"
+#include "ImageMemory.h"
 #include "engine/GameInterfaces.h"
 
 class QPainter;
@@ -34,6 +35,8 @@ class CBoardView : public QWidget, public IBoardView {
     static constexpr int kAnimationTimerId = 1;
     static constexpr int kAnimationPeriodMs = 100;
     static constexpr int kSlideFrames = 6;
+    // How long the window must stay much smaller before its images give memory back.
+    static constexpr int kCompactDelayMs = 2000;
 
     using CColourTable = std::array<CColour, kColourCount>;
     static const CColourTable kStartColours;
@@ -70,6 +73,11 @@ class CBoardView : public QWidget, public IBoardView {
     void AnimationTick();
     // The animation timer is armed only while a fade or a slide is under way.
     bool IsAnimationTimerArmed() const { return m_animationTimer.isActive(); }
+    // The memory under the back image, in device pixels.
+    QSize ImageCapacity() const { return m_backMemory.Capacity(); }
+    bool IsCompactTimerArmed() const { return m_compactTimer.isActive(); }
+    // Moves the images into memory of their size (the compact timer's work).
+    void CompactImages();
 
     // The piece's cells at origin + (dx, dy) x cell size; returns the area they cover.
     CRect DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
@@ -117,6 +125,9 @@ class CBoardView : public QWidget, public IBoardView {
     CGame* m_game = nullptr;
     CRect m_heldRect;
     QPoint m_pointer;
+    // The images live on memory that outlasts them while the window changes size.
+    CImageMemory m_screenMemory;
+    CImageMemory m_backMemory;
     QImage m_screenImage;
     QImage m_backImage;
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
@@ -126,6 +137,8 @@ class CBoardView : public QWidget, public IBoardView {
     double m_fade = -1.0;
     int m_slideFrame = -1;
     QBasicTimer m_animationTimer;
+    // Armed while the images' memory is much larger than the window.
+    QBasicTimer m_compactTimer;
 };
 
 } // namespace zantrel

@@ -1,0 +1,83 @@
+// The board view's images keep their memory while the window changes size and
+// give it back once the window has stayed much smaller; the pixels are those of
+// a view that had always had the size.
+
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+
+namespace zantrel::test {
+namespace {
+
+// A view with the standard game that was first laid out at another size.
+struct CResizedView {
+    CResizedView(QSize first, QSize then) : harness(first.width(), first.height())
+    {
+        harness.Load(StandardGame());
+        harness.View().resize(then);
+    }
+    CViewHarness harness;
+};
+
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ImageMemory, AViewResizedToASizeDrawsAsOneMadeAtThatSize)
+{
+    const QSize sizes[] = {{800, 570}, {640, 480}, {1000, 700}, {801, 569}};
+    for (const QSize& first : sizes) {
+        for (const QSize& then : sizes) {
+            CResizedView resized(first, then);
+            CViewHarness fresh(then.width(), then.height());
+            fresh.Load(StandardGame());
+            EXPECT_TRUE(SamePixels(resized.harness.View().ScreenImage(), fresh.View().ScreenImage()))
+                << first.width() << " x " << first.height() << " to " << then.width() << " x "
+                << then.height();
+            EXPECT_TRUE(SamePixels(resized.harness.View().BackImage(), fresh.View().BackImage()));
+        }
+    }
+}
+
+TEST(ImageMemory, ShrinkingKeepsTheMemoryAndGrowingTakesMoreOnlyPastIt)
+{
+    CViewHarness harness(1000, 700);
+    harness.Load(StandardGame());
+    const QSize capacity = harness.View().ImageCapacity();
+    ASSERT_GE(capacity.width(), 1000);
+    ASSERT_GE(capacity.height(), 700);
+    harness.View().resize(900, 650);
+    EXPECT_EQ(harness.View().ImageCapacity(), capacity);
+    harness.View().resize(capacity.width() + 1, 700);
+    EXPECT_GT(harness.View().ImageCapacity().width(), capacity.width());
+}
+
+TEST(ImageMemory, MuchSmallerForAWhileGivesTheMemoryBackAndKeepsThePixels)
+{
+    CViewHarness harness(1000, 700);
+    harness.Load(StandardGame());
+    harness.View().resize(960, 690);
+    EXPECT_FALSE(harness.View().IsCompactTimerArmed()) << "only a little smaller";
+
+    harness.Click(harness.SlotCentre(0));
+    harness.Move(harness.CellCentre(4, 4));
+    harness.View().resize(500, 360);
+    EXPECT_TRUE(harness.View().IsCompactTimerArmed());
+    harness.Move(harness.CellCentre(3, 3));
+    const QImage screen = harness.View().ScreenImage().copy();
+    const QImage back = harness.View().BackImage().copy();
+
+    harness.View().CompactImages();
+    EXPECT_FALSE(harness.View().IsCompactTimerArmed());
+    EXPECT_EQ(harness.View().ImageCapacity(), QSize(500, 360));
+    EXPECT_TRUE(SamePixels(harness.View().ScreenImage(), screen));
+    EXPECT_TRUE(SamePixels(harness.View().BackImage(), back));
+    // Drawing goes on into the new memory.
+    harness.Move(harness.CellCentre(5, 5));
+    EXPECT_EQ(CellMiddle(harness.View(), 5, 5), kRedRgb);
+}
+
+} // namespace
+} // namespace zantrel::test

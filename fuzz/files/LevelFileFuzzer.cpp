@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the "gsdata.sav" reader. Every level it keeps must
-// have rules the game can play, no more records than the bytes hold, and the
-// list must come back unchanged through the writer.
+// Feeds arbitrary bytes to the "gsdata.sav" reader. It must keep every whole
+// record the bytes hold (whatever the count says), each level must become
+// playable when it is played, and the list must come back unchanged through
+// the writer.
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,12 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     zantrel::CLevelList levels;
     zantrel::CArchive loading({data, size});
-    zantrel::ExchangeLevels(loading, levels);
-    std::size_t recordBytes = size < 8 ? 0 : size - 8;
-    if (static_cast<std::size_t>(levels.GetCount()) > recordBytes / zantrel::CLevel::kRecordSize)
+    const bool whole = zantrel::ExchangeLevels(loading, levels);
+    const std::size_t recordBytes = size < 8 ? 0 : size - 8;
+    const std::size_t present = recordBytes / zantrel::CLevel::kRecordSize;
+    if (static_cast<std::size_t>(levels.GetCount()) > present)
+        std::abort();
+    // Fewer only when the count asks for fewer, and then the file is not whole.
+    if (static_cast<std::size_t>(levels.GetCount()) < present && whole)
+        std::abort();
+    if (whole && recordBytes != present * zantrel::CLevel::kRecordSize)
         std::abort();
     for (const zantrel::CLevel& level : levels) {
-        if (!level.HasValidRules() || level.GetName().size() > 39)
+        const zantrel::CLevel playable = level.Playable();
+        if (!playable.HasValidRules() || level.GetName().size() > 39 || playable.GetName() != level.GetName())
             std::abort();
     }
     zantrel::CArchive storing;

@@ -81,6 +81,8 @@ bool CGameApp::InitInstance()
         if (m_mainWindow)
             m_mainWindow->OnDestroy();
     });
+    if (const QString notice = m_mainWindow->StartupNotice(); !notice.isEmpty() && !m_terminating)
+        TellPlayer(notice);
     if (opening == CGameFolderLock::EOpening::NotWritable && !m_terminating)
         TellPlayer(
             tr("The game folder %1 cannot be written (%2). You can play, but nothing will be saved when "

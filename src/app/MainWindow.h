@@ -11,6 +11,7 @@
 #include "audio/EffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
+#include "files/FileKeeper.h"
 #include "files/LevelList.h"
 #include "files/MusicPrefsFile.h"
 #include "files/PrefsFile.h"
@@ -45,6 +46,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
     // Saves everything once; every way of closing the game ends here.
     void OnDestroy();
+    // What the player is told once at start-up about damaged or unreadable
+    // files; empty when every file was read whole or absent.
+    QString StartupNotice() const;
 
     CGame& Game() { return m_game; }
     CBoardView& BoardView() { return *m_boardView; }
@@ -120,6 +124,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool m_destroyed = false;
     QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
     std::optional<CNormalFrameKeeper> m_frameKeeper;
+    std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
 };
 
 } // namespace zantrel

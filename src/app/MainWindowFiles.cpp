@@ -2,12 +2,18 @@
 // four files in the working directory.
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QStringList>
+#include <ctime>
 
 #include "LockFiles.h"
 #include "MainWindow.h"
+#include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
+#include "files/SavedFrame.h"
 #include "music/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
@@ -30,9 +36,14 @@ int ReadSetting(const char* key, int fallback)
     return ok ? value : fallback;
 }
 
-QRect ToQRect(const CPlacementRect& r)
+std::vector<CScreenRect> AvailableScreenAreas()
 {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::vector<CScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    return areas;
 }
 
 CPlacementRect ToPlacementRect(const QRect& r)
@@ -45,20 +56,28 @@ CPlacementRect ToPlacementRect(const QRect& r)
 void CMainWindow::ReadStartupFiles()
 {
     const std::filesystem::path folder = GameFolder();
+    // What is found of each file decides what the exit write may do with it.
+    m_fileKeeper.emplace(folder, std::time(nullptr));
     // A missing or foreign file leaves the music on with the player's defaults.
-    LoadMusicPrefsFile(folder, m_musicPrefs);
+    m_fileKeeper->Found(kMusicPrefsFileName, LoadMusicPrefsFile(folder, m_musicPrefs));
     m_musicOn = m_musicPrefs.musicOn;
-    // A saved rectangle without area cannot hold the window; it keeps the first-start one.
-    if (LoadPrefsFile(folder, m_prefs) && !ToQRect(m_prefs.placement.normalRect).isEmpty())
-        m_creationFrame = ToQRect(m_prefs.placement.normalRect);
-    LoadLevelFile(folder, m_levels);
+    const EFileCondition prefs = LoadPrefsFile(folder, m_prefs);
+    m_fileKeeper->Found(kPrefsFileName, prefs);
+    // A damaged rectangle could make a window of any size anywhere; it keeps the first-start frame.
+    if (prefs == EFileCondition::Whole) {
+        const CScreenRect frame = UsableFrame(m_prefs.placement.normalRect, AvailableScreenAreas());
+        m_creationFrame = QRect(frame.left, frame.top, frame.width, frame.height);
+    }
+    m_fileKeeper->Found(kLevelFileName, LoadLevelFile(folder, m_levels));
     ReadPrefFlags();
     m_levels.SetCurrentLevel(ReadCurrentStyle());
     // Without a saved game the current entry of the list is played.
-    m_resumedSavedGame = LoadGameFile(folder, m_game);
+    const EFileCondition savedGame = LoadGameFile(folder, m_game);
+    m_fileKeeper->Found(kGameFileName, savedGame);
+    m_resumedSavedGame = savedGame == EFileCondition::Whole;
     if (!m_resumedSavedGame) {
         if (const CLevel* entry = m_levels.GetCurrentEntry())
-            m_game.m_level = *entry;
+            m_game.m_level = entry->Playable();
     }
 }
 
@@ -94,17 +113,38 @@ CWindowPlacement CMainWindow::CurrentPlacement() const
 void CMainWindow::WriteFiles()
 {
     const std::filesystem::path folder = GameFolder();
-    // Each file stands alone: a failure leaves the old file and goes on.
+    // Each file stands alone: a failure leaves the old file and goes on. A
+    // damaged file is kept before it is replaced; an unreadable one stays.
     m_musicPrefs.musicOn = m_musicOn;
     m_musicPrefs.player = {m_musicPlayer->Player().IsMusicOn(), m_musicPlayer->Player().Folder()};
-    StoreMusicPrefsFile(folder, m_musicPrefs);
+    if (m_fileKeeper->MayReplace(kMusicPrefsFileName))
+        StoreMusicPrefsFile(folder, m_musicPrefs);
     CPrefsRecord prefs;
     prefs.placement = CurrentPlacement();
     prefs.colours = m_boardView->Colours();
     prefs.backgroundPattern = m_boardView->BackgroundPattern();
-    StorePrefsFile(folder, prefs);
-    StoreLevelFile(folder, m_levels);
-    StoreGameFile(folder, m_game);
+    if (m_fileKeeper->MayReplace(kPrefsFileName))
+        StorePrefsFile(folder, prefs);
+    if (m_fileKeeper->MayReplace(kLevelFileName))
+        StoreLevelFile(folder, m_levels);
+    if (m_fileKeeper->MayReplace(kGameFileName))
+        StoreGameFile(folder, m_game);
+}
+
+QString CMainWindow::StartupNotice() const
+{
+    QStringList lines;
+    for (const CFileKeeper::CDamagedFile& damaged : m_fileKeeper->DamagedFiles())
+        lines << tr("\"%1\" is damaged. What could be read of it is used, and when the game ends the file "
+                    "is kept beside it as \"%2\".")
+                     .arg(QString::fromStdString(damaged.fileName), QString::fromStdString(damaged.copyName));
+    for (const std::string& unreadable : m_fileKeeper->UnreadableFiles())
+        lines << tr("\"%1\" cannot be read. The game goes on without it and leaves the file as it is.")
+                     .arg(QString::fromStdString(unreadable));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(tr("In the game folder %1:").arg(QDir::toNativeSeparators(QDir::currentPath())));
+    return lines.join(QStringLiteral("\n\n"));
 }
 
 } // namespace zantrel

@@ -11,14 +11,14 @@ namespace zantrel {
 // Thrown when a load runs past the end of its data or meets a value that
 // cannot be used; the reader then discards everything it read.
 class CArchiveError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A little-endian archive in one direction: storing appends to a byte buffer,
 // loading reads from a byte span and never yields bytes past its end.
 class CArchive {
-public:
+  public:
     // An archive that stores.
     CArchive();
     // An archive that loads from the given bytes (which must outlive it).
@@ -44,10 +44,11 @@ public:
 
     // Loading: bytes not yet read.
     std::size_t Remaining() const { return m_data.size() - m_pos; }
+    std::span<const std::uint8_t> RemainingBytes() const { return m_data.subspan(m_pos); }
     // Storing: everything written so far.
     const std::vector<std::uint8_t>& Buffer() const { return m_buffer; }
 
-private:
+  private:
     void Need(std::size_t count) const;
 
     bool m_storing;

@@ -41,6 +41,10 @@ void CGame::Serialize(CArchive& archive)
 
     CLevel level;
     level.Serialize(archive);
+    // The board, the queue and the score were dealt under these rules: a saved
+    // game whose rules the game cannot play is not taken (and so kept whole).
+    if (!level.HasValidRules())
+        throw CArchiveError("level rules out of range");
     CBoard board;
     board.Serialize(archive);
     const std::int32_t count = archive.ReadInt32();

@@ -102,15 +102,39 @@ void CLevel::SetHighScores(const CHighScoreTable& table)
     }
 }
 
+namespace {
+
+// The range of each rule that the game relies on. A shape set of -1 is what the
+// game design dialog saves when no set was picked; it deals from the 'Evil'
+// bank only, and a level the player made that way must still read back.
+struct CRuleRange {
+    std::int32_t CLevel::*rule;
+    std::int32_t low;
+    std::int32_t high;
+};
+
+constexpr CRuleRange kRuleRanges[] = {
+    {&CLevel::m_shapeSet, kNoShapeSet, 2}, {&CLevel::m_twoColourPercent, 0, 100},
+    {&CLevel::m_evilPercent, 0, 20},       {&CLevel::m_colourCount, 1, 10},
+    {&CLevel::m_boardSize, 8, 24},         {&CLevel::m_rectWidth, 1, 24},
+    {&CLevel::m_rectHeight, 1, 24},
+};
+
+} // namespace
+
 bool CLevel::HasValidRules() const
 {
-    auto within = [](std::int32_t value, int low, int high) { return value >= low && value <= high; };
-    // A shape set of -1 is what the game design dialog saves when no set was
-    // picked; it deals from the 'Evil' bank only, and a level the player made
-    // that way must still read back.
-    return within(m_shapeSet, kNoShapeSet, 2) && within(m_twoColourPercent, 0, 100) &&
-           within(m_evilPercent, 0, 20) && within(m_colourCount, 1, 10) && within(m_boardSize, 8, 24) &&
-           within(m_rectWidth, 1, 24) && within(m_rectHeight, 1, 24);
+    return std::all_of(std::begin(kRuleRanges), std::end(kRuleRanges), [this](const CRuleRange& range) {
+        return this->*range.rule >= range.low && this->*range.rule <= range.high;
+    });
+}
+
+CLevel CLevel::Playable() const
+{
+    CLevel playable = *this;
+    for (const CRuleRange& range : kRuleRanges)
+        playable.*range.rule = std::clamp(this->*range.rule, range.low, range.high);
+    return playable;
 }
 
 void CLevel::Serialize(CArchive& archive)
@@ -146,8 +170,6 @@ void CLevel::Serialize(CArchive& archive)
     for (CNameField& name : loaded.m_names)
         ReadNameField(archive, name);
     ReadNameField(archive, loaded.m_name);
-    if (!loaded.HasValidRules())
-        throw CArchiveError("level rules out of range");
     *this = loaded;
 }
 

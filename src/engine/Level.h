@@ -50,9 +50,13 @@ class CLevel {
 
     // Whether every rule lies in the range the game relies on.
     bool HasValidRules() const;
+    // A copy to play: each rule outside its range is set to the nearest end of
+    // it; everything else, the name and the high scores included, as it is.
+    CLevel Playable() const;
 
-    // The 300-byte record. Loading ignores the tag word and fails on rules that
-    // the game cannot play (see HasValidRules).
+    // The 300-byte record. Loading ignores the tag word and takes the rules as
+    // they stand, in range or not, so that a level is written back as it was
+    // read; only a record that ends early fails (CArchiveError).
     void Serialize(CArchive& archive);
 
     std::int32_t m_shapeSet = 0;

@@ -9,13 +9,16 @@
 
 namespace zantrel {
 
-bool LoadFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& load)
+EFileCondition LoadFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& load)
 {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
-    if (!bytes)
-        return false;
-    CArchive archive(*bytes);
-    return load(archive);
+    const CFileContents contents = ReadFileContents(file);
+    switch (contents.state) {
+    case EFileState::Absent: return EFileCondition::Absent;
+    case EFileState::Unreadable: return EFileCondition::Unreadable;
+    case EFileState::Read: break;
+    }
+    CArchive archive(contents.bytes);
+    return load(archive) ? EFileCondition::Whole : EFileCondition::Damaged;
 }
 
 bool StoreFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& store)

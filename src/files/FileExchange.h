@@ -7,9 +7,17 @@ namespace zantrel {
 
 class CArchive;
 
-// Reads the whole file into a loading archive and hands it to load. False when
-// the file cannot be read, or when load says its data was incomplete.
-bool LoadFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& load);
+// What reading one of the game's files found.
+enum class EFileCondition {
+    Absent,
+    Whole,      // read to its end and taken
+    Damaged,    // read, but not whole: what was taken is only part of it
+    Unreadable, // there, but it cannot be opened or read
+};
+
+// Reads the whole file into a loading archive and hands it to load, which
+// returns whether it took the data whole.
+EFileCondition LoadFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& load);
 
 // Hands store a storing archive and writes what it produced with
 // WriteFileReplacing. False when store fails or the file cannot be written;

@@ -1,13 +1,16 @@
 #include "GameFile.h"
 
 #include "FileNames.h"
+#include "engine/Archive.h"
 #include "engine/SavedGameFile.h"
 
 namespace zantrel {
 
-bool LoadGameFile(const std::filesystem::path& folder, CGame& game)
+EFileCondition LoadGameFile(const std::filesystem::path& folder, CGame& game)
 {
-    return LoadSavedGameFile(game, folder / kGameFileName);
+    return LoadFileBytes(folder / kGameFileName, [&game](CArchive& archive) {
+        return LoadSavedGameBytes(game, archive.RemainingBytes());
+    });
 }
 
 bool StoreGameFile(const std::filesystem::path& folder, CGame& game)

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
+#include "FileExchange.h"
+
 namespace zantrel {
 
 class CGame;
 
-// "gsd.sav" in the folder. True when a saved game was read; otherwise the game
-// is unchanged and the caller starts a new one.
-bool LoadGameFile(const std::filesystem::path& folder, CGame& game);
+// "gsd.sav" in the folder, and what was found of it. Unless it was read whole
+// the game is unchanged and the caller starts a new one.
+EFileCondition LoadGameFile(const std::filesystem::path& folder, CGame& game);
 
 // Writes the game to "gsd.sav" in the folder; false when it cannot be written.
 // The game is not changed (storing goes through its two-way Serialize).

@@ -1,5 +1,6 @@
 #include "LevelFile.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "FileExchange.h"
@@ -33,21 +34,21 @@ bool ExchangeLevels(CArchive& archive, CLevelList& levels)
     levels.RemoveAll();
     try {
         archive.ReadInt32(); // version, not examined
-        std::int32_t count = archive.ReadInt32();
-        if (count < 0)
-            return false;
-        for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t count = archive.ReadInt32();
+        const std::size_t present = archive.Remaining() / CLevel::kRecordSize;
+        const std::size_t reading = count < 0 ? present : std::min<std::size_t>(count, present);
+        for (std::size_t i = 0; i < reading; ++i) {
             CLevel level;
             level.Serialize(archive);
             levels.Append(level);
         }
-        return true;
+        return count >= 0 && static_cast<std::size_t>(count) == reading && archive.Remaining() == 0;
     } catch (const CArchiveError&) {
-        return false;
+        return false; // shorter than its header
     }
 }
 
-bool LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels)
+EFileCondition LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels)
 {
     levels.RemoveAll();
     return LoadFileBytes(folder / kLevelFileName,

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "FileExchange.h"
+
 namespace zantrel {
 
 class CArchive;
@@ -9,14 +11,16 @@ class CLevelList;
 
 // "gsdata.sav" in the archive's direction: int32 version 1, int32 count, then
 // the 300-byte records in list order. Loading empties the list first and then
-// appends the records in file order, stopping at the first one that cannot be
-// read whole or whose rules the game cannot play; the records before it stay.
-// Returns false when it stopped early or the count is negative.
+// appends every whole record in file order, with its values as they stand
+// (the level is brought into range where it is played, CLevel::Playable). A
+// count that is negative or larger than the records present reads the
+// records present. Returns false when the file was not read whole: such a
+// count, a short record at the end or bytes beyond the counted records.
 bool ExchangeLevels(CArchive& archive, CLevelList& levels);
 
-// "gsdata.sav" in the folder, read as ExchangeLevels reads it. A file that
-// cannot be read leaves an empty list.
-bool LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels);
+// "gsdata.sav" in the folder, read as ExchangeLevels reads it, and what was
+// found of it. A file that cannot be read leaves an empty list.
+EFileCondition LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels);
 // False when "gsdata.sav" cannot be written; the old file then stays.
 bool StoreLevelFile(const std::filesystem::path& folder, const CLevelList& levels);
 

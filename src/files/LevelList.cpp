@@ -49,7 +49,7 @@ bool CLevelList::ChooseLevel(int selectedItem, CLevel& playing)
     StoreBackScores(playing);
     if (!IsValidPosition(selectedItem))
         return false;
-    playing = m_entries[static_cast<std::size_t>(selectedItem)];
+    playing = m_entries[static_cast<std::size_t>(selectedItem)].Playable();
     m_currentLevel = selectedItem;
     return true;
 }
@@ -75,7 +75,7 @@ bool CLevelList::DeleteLevel(int selectedItem, CLevel& playing)
     if (m_entries[static_cast<std::size_t>(selectedItem)].m_builtIn)
         return false;
     m_entries.erase(m_entries.begin() + selectedItem);
-    playing = m_entries.front();
+    playing = m_entries.front().Playable();
     m_currentLevel = 0;
     return true;
 }

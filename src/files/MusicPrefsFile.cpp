@@ -57,7 +57,7 @@ bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
     }
 }
 
-bool LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
+EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
 {
     return LoadFileBytes(folder / kMusicPrefsFileName,
                          [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "FileExchange.h"
+
 namespace zantrel {
 
 class CArchive;
@@ -33,9 +35,9 @@ struct CMusicPrefs {
 // Returns false for a wrong file tag or a body that ends early.
 bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs);
 
-// "V3PREFS.SAV" in the folder. False when it cannot be read whole; what was
-// taken before a failure is as ExchangeMusicPrefs describes.
-bool LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs);
+// "V3PREFS.SAV" in the folder, and what was found of it; what was taken
+// before a failure is as ExchangeMusicPrefs describes.
+EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs);
 // False when "V3PREFS.SAV" cannot be written; the old file then stays.
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs);
 

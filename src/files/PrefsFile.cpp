@@ -87,7 +87,7 @@ bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
     }
 }
 
-bool LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs)
+EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs)
 {
     return LoadFileBytes(folder / kPrefsFileName,
                          [&prefs](CArchive& archive) { return ExchangePrefs(archive, prefs); });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "FileExchange.h"
 #include "PieceColours.h"
 
 namespace zantrel {
@@ -57,9 +58,9 @@ std::int32_t ClampBackgroundPattern(std::int32_t pattern);
 // together, the pattern clamped. Colours lose anything in their top byte.
 bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs);
 
-// "prefs.sav" in the folder. False when it cannot be read whole; what was taken
-// before a failure is as ExchangePrefs describes.
-bool LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs);
+// "prefs.sav" in the folder, and what was found of it; what was taken before a
+// failure is as ExchangePrefs describes.
+EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs);
 // False when "prefs.sav" cannot be written; the old file then stays.
 bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs);
 

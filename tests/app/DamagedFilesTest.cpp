@@ -76,6 +76,16 @@ class MainWindowDamagedFiles : public CMainWindowTest {
             m_good[name] = ReadFile(name.c_str());
     }
 
+    // The copies kept of a damaged file.
+    std::vector<std::string> KeptCopies(const std::string& name) const
+    {
+        std::vector<std::string> copies;
+        for (const std::string& entry : Entries(Folder()))
+            if (entry.rfind(name + ".damaged-", 0) == 0)
+                copies.push_back(entry);
+        return copies;
+    }
+
     void ExpectMusicPrefs(bool good) { EXPECT_EQ(Window().IsMusicOn(), !good); }
 
     void ExpectPrefs(bool good)
@@ -155,15 +165,25 @@ class MainWindowDamagedFile : public MainWindowDamagedFiles,
 TEST_P(MainWindowDamagedFile, FallsBackToThatFilesDefaultsOnlyAndPlays)
 {
     const std::string damaged = GetParam().file;
-    WriteFile(damaged.c_str(), GetParam().damage(m_good.at(damaged)));
+    const CBytes bytes = GetParam().damage(m_good.at(damaged));
+    WriteFile(damaged.c_str(), bytes);
     OpenWindow();
     ExpectMusicPrefs(damaged != kMusicPrefsFileName);
     ExpectPrefs(damaged != kPrefsFileName);
     ExpectLevels(damaged != kLevelFileName);
     ExpectSavedGame(damaged != kGameFileName);
     ExpectPlays(Window());
+    const QString notice = Window().StartupNotice();
     CloseWindow();
-    EXPECT_EQ(Entries(Folder()), kFourFiles);
+    // The damaged file is kept beside the new one, byte for byte, and the player was told where.
+    const std::vector<std::string> copies = KeptCopies(damaged);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0].c_str()), bytes);
+    EXPECT_TRUE(notice.contains(QString::fromStdString(damaged))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QString::fromStdString(copies[0]))) << notice.toStdString();
+    std::set<std::string> entries = Entries(Folder());
+    entries.erase(copies[0]);
+    EXPECT_EQ(entries, kFourFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,12 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CDamageCase{kLevelFileName, Truncated(0), "LevelsEmpty"},
                       CDamageCase{kLevelFileName, Truncated(6), "LevelsCutInTheCount"},
                       CDamageCase{kLevelFileName, Truncated(8 + 150), "LevelsCutInTheFirstRecord"},
-                      CDamageCase{kLevelFileName, LevelCount(-1), "LevelsNegativeCount"},
                       CDamageCase{kGameFileName, Truncated(0), "GameEmpty"},
                       CDamageCase{kGameFileName, Truncated(3), "GameCutInTheTag"},
                       CDamageCase{kGameFileName, Halved, "GameCutHalfWay"},
                       CDamageCase{kGameFileName, WrongTag(0), "GameWrongTag"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowDamagedFiles, FilesReadWholeKeepNoCopyAndTellNothing)
+{
+    CMainWindow& window = OpenWindow();
+    EXPECT_TRUE(window.StartupNotice().isEmpty()) << window.StartupNotice().toStdString();
+    CloseWindow();
+    EXPECT_EQ(Entries(Folder()), kFourFiles);
+}
 
 TEST_F(MainWindowDamagedFiles, ALevelFileCutInTheSecondRecordKeepsTheFirst)
 {
@@ -255,6 +282,12 @@ TEST_F(MainWindowUnreadableFiles, TheWindowStartsWithTheDefaultsPlaysAndCloses)
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
     ExpectPlays(window);
     test::TakePiece(window);
+    // The player is told of each file that is left as it is.
+    const QString notice = window.StartupNotice();
+    for (const std::string& name : kFourFiles)
+        EXPECT_TRUE(
+            notice.contains(QStringLiteral("\"%1\" cannot be read").arg(QString::fromStdString(name))))
+            << notice.toStdString();
     CloseWindow();
     ExpectFoldersKept();
     // The settings values do not depend on the folder.

@@ -4,8 +4,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <functional>
 

@@ -176,15 +176,29 @@ TEST_F(MainWindowFiles, AFrameSavedMaximisedComesBackRestoredAtItsNormalRectangl
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 800, 600));
 }
 
-TEST_F(MainWindowFiles, ASavedRectangleWithoutAreaKeepsTheFirstStartFrame)
+TEST_F(MainWindowFiles, ADamagedSavedRectangleKeepsTheFirstStartFrame)
 {
-    CPrefsRecord prefs;
-    prefs.placement.normalRect = {300, 300, 300, 100}; // no width, inverted height
-    prefs.backgroundPattern = 3;
-    ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
-    CMainWindow& window = OpenWindow();
-    EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 3) << "the rest of the file is still taken";
+    // No area, inverted; one flipped bit of the bottom; far too wide; a width that
+    // overflows 32 bits; off every screen.
+    const CPlacementRect damaged[] = {{300, 300, 300, 100},         {10, 10, 410, 4194634},
+                                      {10, 10, 1000000, 330},       {-2147483638, 10, 330, 330},
+                                      {-5000, -5000, -4600, -4680}, {20000, 10, 20400, 330}};
+    for (const CPlacementRect& rect : damaged) {
+        SCOPED_TRACE(testing::Message()
+                     << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom);
+        CPrefsRecord prefs;
+        prefs.placement.normalRect = rect;
+        prefs.backgroundPattern = 3;
+        ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
+        CMainWindow& window = OpenWindow();
+        EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
+        EXPECT_EQ(window.BoardView().BackgroundPattern(), 3) << "the rest of the file is still taken";
+        CloseWindow();
+        CPrefsRecord written;
+        ASSERT_EQ(LoadPrefsFile(Folder(), written), EFileCondition::Whole);
+        EXPECT_EQ(written.placement.normalRect, (CPlacementRect{10, 10, 410, 330}))
+            << "the next start is sound";
+    }
 }
 
 // A stored "PrefFlags" (invalid: none stored), the flags it gives and the value written back.

@@ -223,17 +223,60 @@ void PrintTo(const BadRule& rule, std::ostream* os)
 
 class LevelRecordBadRule : public ::testing::TestWithParam<BadRule> {};
 
-TEST_P(LevelRecordBadRule, FailsTheReadAndLeavesTheLevelAsItWas)
+TEST_P(LevelRecordBadRule, IsReadAsItStandsAndPlayedWithTheRuleInRange)
 {
     // Such rules would divide by zero (target 0), index beyond the board storage
-    // (size above 24) or draw from an empty range (no colours).
+    // (size above 24) or draw from an empty range (no colours) if they were
+    // played; the record itself is the player's and is written back as it was.
     std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
     PutInt32(bytes, GetParam().offset, GetParam().value);
     CLevel level = MakeLevel(1, 10, 2, 3, 9, 2, 2);
-    const std::vector<std::uint8_t> before = RecordOf(level);
     CArchive archive(bytes);
-    EXPECT_THROW(level.Serialize(archive), CArchiveError) << GetParam().field << " = " << GetParam().value;
-    EXPECT_EQ(RecordOf(level), before);
+    ASSERT_NO_THROW(level.Serialize(archive)) << GetParam().field << " = " << GetParam().value;
+    EXPECT_FALSE(level.HasValidRules());
+    const std::vector<std::uint8_t> read = RecordOf(level);
+    EXPECT_EQ(Int32At(read, GetParam().offset), GetParam().value) << "the rule as it stands";
+
+    const CLevel playable = level.Playable();
+    EXPECT_TRUE(playable.HasValidRules());
+    // Only the rule out of range changes.
+    const std::vector<std::uint8_t> played = RecordOf(playable);
+    EXPECT_NE(Int32At(played, GetParam().offset), GetParam().value);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        if (i < GetParam().offset || i >= GetParam().offset + 4) {
+            EXPECT_EQ(played[i], read[i]) << "byte " << i;
+        }
+    }
+    EXPECT_EQ(playable.GetName(), level.GetName());
+    EXPECT_EQ(playable.GetHighScores().scores, level.GetHighScores().scores);
+}
+
+TEST(LevelRecord, ARuleOutOfRangeIsPlayedAtTheNearestEndOfItsRange)
+{
+    CLevel level = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    level.m_shapeSet = 3;
+    level.m_twoColourPercent = -1;
+    level.m_evilPercent = 21;
+    level.m_colourCount = 131075;
+    level.m_boardSize = 99;
+    level.m_rectWidth = 0;
+    level.m_rectHeight = INT32_MIN;
+    const CLevel playable = level.Playable();
+    EXPECT_EQ(playable.m_shapeSet, 2);
+    EXPECT_EQ(playable.m_twoColourPercent, 0);
+    EXPECT_EQ(playable.m_evilPercent, 20);
+    EXPECT_EQ(playable.m_colourCount, 10);
+    EXPECT_EQ(playable.m_boardSize, 24);
+    EXPECT_EQ(playable.m_rectWidth, 1);
+    EXPECT_EQ(playable.m_rectHeight, 1);
+    level.m_shapeSet = -7;
+    level.m_boardSize = 7;
+    level.m_colourCount = 0;
+    EXPECT_EQ(level.Playable().m_shapeSet, kNoShapeSet);
+    EXPECT_EQ(level.Playable().m_boardSize, 8);
+    EXPECT_EQ(level.Playable().m_colourCount, 1);
+    const CLevel inRange = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    EXPECT_EQ(RecordOf(inRange.Playable()), RecordOf(inRange));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordBadRule,

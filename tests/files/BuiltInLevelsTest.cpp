@@ -117,9 +117,10 @@ TEST(BuiltInLevels, ManualListsEveryLevelWithItsRules)
     for (const CLevel& level : CommittedTable()) {
         std::ostringstream row;
         row << "<tr><td>" << level.GetName() << "</td><td>" << shapeSets[level.m_shapeSet] << "</td><td>"
-            << level.m_twoColourPercent << "</td><td>" << level.m_evilPercent << "</td><td>" << level.m_colourCount
-            << "</td><td>" << level.m_boardSize << "</td><td>" << level.m_rectWidth << " \u00d7 "
-            << level.m_rectHeight << "</td><td>" << (level.m_extraEvil ? "yes" : "no") << "</td>";
+            << level.m_twoColourPercent << "</td><td>" << level.m_evilPercent << "</td><td>"
+            << level.m_colourCount << "</td><td>" << level.m_boardSize << "</td><td>" << level.m_rectWidth
+            << " \u00d7 " << level.m_rectHeight << "</td><td>" << (level.m_extraEvil ? "yes" : "no")
+            << "</td>";
         const std::size_t found = page.find(row.str(), position);
         ASSERT_NE(found, std::string::npos) << row.str();
         position = found;

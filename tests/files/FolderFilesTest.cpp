@@ -69,9 +69,9 @@ TEST_F(FolderFilesTest, EachFileGoesUnderItsOwnNameAndComesBack)
     CPrefsRecord prefsRead;
     CMusicPrefs musicRead;
     CLevelList levelsRead;
-    EXPECT_TRUE(LoadPrefsFile(Folder(), prefsRead));
-    EXPECT_TRUE(LoadMusicPrefsFile(Folder(), musicRead));
-    EXPECT_TRUE(LoadLevelFile(Folder(), levelsRead));
+    EXPECT_EQ(LoadPrefsFile(Folder(), prefsRead), EFileCondition::Whole);
+    EXPECT_EQ(LoadMusicPrefsFile(Folder(), musicRead), EFileCondition::Whole);
+    EXPECT_EQ(LoadLevelFile(Folder(), levelsRead), EFileCondition::Whole);
     EXPECT_EQ(prefsRead, prefs);
     EXPECT_EQ(musicRead, music);
     EXPECT_EQ(levelsRead.GetNames(), (CNames{"Twilight", "Dawn"}));
@@ -83,9 +83,9 @@ TEST_F(FolderFilesTest, AbsentFilesLeaveTheDefaults)
     CPrefsRecord prefs;
     CMusicPrefs music;
     CLevelList levels = SomeLevels();
-    EXPECT_FALSE(LoadPrefsFile(Missing(), prefs));
-    EXPECT_FALSE(LoadMusicPrefsFile(Missing(), music));
-    EXPECT_FALSE(LoadLevelFile(Missing(), levels));
+    EXPECT_EQ(LoadPrefsFile(Missing(), prefs), EFileCondition::Absent);
+    EXPECT_EQ(LoadMusicPrefsFile(Missing(), music), EFileCondition::Absent);
+    EXPECT_EQ(LoadLevelFile(Missing(), levels), EFileCondition::Absent);
     EXPECT_EQ(prefs, CPrefsRecord{});
     EXPECT_EQ(music, CMusicPrefs{});
     EXPECT_EQ(levels.GetCount(), 0);
@@ -132,10 +132,10 @@ TEST_F(FolderFilesTest, FolderInPlaceOfEachFile)
     EXPECT_FALSE(StoreMusicPrefsFile(Folder(), music));
     EXPECT_FALSE(StoreLevelFile(Folder(), levels));
     EXPECT_FALSE(StoreGameFile(Folder(), game));
-    EXPECT_FALSE(LoadPrefsFile(Folder(), prefs));
-    EXPECT_FALSE(LoadMusicPrefsFile(Folder(), music));
-    EXPECT_FALSE(LoadLevelFile(Folder(), levels));
-    EXPECT_FALSE(LoadGameFile(Folder(), game));
+    EXPECT_EQ(LoadPrefsFile(Folder(), prefs), EFileCondition::Unreadable);
+    EXPECT_EQ(LoadMusicPrefsFile(Folder(), music), EFileCondition::Unreadable);
+    EXPECT_EQ(LoadLevelFile(Folder(), levels), EFileCondition::Unreadable);
+    EXPECT_EQ(LoadGameFile(Folder(), game), EFileCondition::Unreadable);
     EXPECT_EQ(prefs, SomePrefs());
     EXPECT_EQ(music, SomeMusicPrefs());
     EXPECT_EQ(levels.GetCount(), 0);
@@ -154,16 +154,16 @@ TEST_F(FolderFilesTest, SavedGameComesBackAndAbsentOrDamagedOnesAreNotRead)
     EXPECT_EQ(Entries(), (CNames{"gsd.sav"}));
 
     CGame loaded(random);
-    ASSERT_TRUE(LoadGameFile(Folder(), loaded));
+    ASSERT_EQ(LoadGameFile(Folder(), loaded), EFileCondition::Whole);
     EXPECT_EQ(loaded.m_level.GetName(), "Saved Level");
     EXPECT_EQ(loaded.GetQueueLength(), CGame::kQueueLength);
 
     CGame untouched(random);
-    EXPECT_FALSE(LoadGameFile(Missing(), untouched));
+    EXPECT_EQ(LoadGameFile(Missing(), untouched), EFileCondition::Absent);
     std::vector<std::uint8_t> damaged = ReadFile(kGameFileName);
     damaged[0] ^= 1;
     WriteFile(kGameFileName, damaged);
-    EXPECT_FALSE(LoadGameFile(Folder(), untouched));
+    EXPECT_EQ(LoadGameFile(Folder(), untouched), EFileCondition::Damaged);
     EXPECT_EQ(untouched.m_level.GetName(), "Default");
 }
 

@@ -192,18 +192,36 @@ TEST(LevelFile, CountBeyondTheRecordsReadsThoseThere)
     }
 }
 
-TEST(LevelFile, CountBelowTheRecordsReadsOnlyThatMany)
+TEST(LevelFile, CountBelowTheRecordsReadsOnlyThatManyAndIsNotWhole)
 {
     CLevelList levels;
-    EXPECT_TRUE(Load(LevelFile({CRecordFields{}, SecondSpec()}, 1, 1), levels));
+    EXPECT_FALSE(Load(LevelFile({CRecordFields{}, SecondSpec()}, 1, 1), levels));
     EXPECT_EQ(levels.GetCount(), 1);
 }
 
-TEST(LevelFile, NegativeCountGivesAnEmptyList)
+// A count that is negative or larger than the records present reads the
+// records present; the file was not read whole.
+TEST(LevelFile, ACountBeyondTheRecordsReadsTheRecordsPresent)
 {
-    CLevelList levels = ListWith("Left over");
-    EXPECT_FALSE(Load(LevelFile({CRecordFields{}}, 1, -5), levels));
-    EXPECT_EQ(levels.GetCount(), 0);
+    for (std::int64_t count : {std::int64_t{-5}, std::int64_t{INT_MIN}, std::int64_t{INT_MIN} + 2,
+                               std::int64_t{3}, std::int64_t{INT_MAX}}) {
+        SCOPED_TRACE(count);
+        CLevelList levels = ListWith("Left over");
+        EXPECT_FALSE(Load(LevelFile({CRecordFields{}, SecondSpec()}, 1, count), levels));
+        ASSERT_EQ(levels.GetCount(), 2);
+        ExpectLevelIs(levels.GetAt(0), CRecordFields{});
+        ExpectLevelIs(levels.GetAt(1), SecondSpec());
+    }
+}
+
+TEST(LevelFile, AShortLastRecordIsLeftOutAndTheFileIsNotWhole)
+{
+    std::vector<std::uint8_t> file = LevelFile({CRecordFields{}, SecondSpec()});
+    file.resize(file.size() - 1);
+    CLevelList levels;
+    EXPECT_FALSE(Load(file, levels));
+    ASSERT_EQ(levels.GetCount(), 1);
+    ExpectLevelIs(levels.GetAt(0), CRecordFields{});
 }
 
 struct CBadRule {
@@ -218,28 +236,31 @@ void PrintTo(const CBadRule& bad, std::ostream* out)
 
 class LevelFileBadRules : public ::testing::TestWithParam<CBadRule> {};
 
-// Such rules would crash the game; the record counts as unreadable and
-// reading stops there.
-TEST_P(LevelFileBadRules, RecordOutsideTheRangesEndsTheList)
+// Such rules would crash the game if it played them as they stand; the record
+// is the player's all the same: it is read, kept and written back unchanged.
+TEST_P(LevelFileBadRules, RecordOutsideTheRangesIsKeptAsItStands)
 {
     CRecordFields bad = SecondSpec();
     bad.rules[GetParam().rule] = GetParam().value;
+    const std::vector<std::uint8_t> file = LevelFile({CRecordFields{}, bad, SecondSpec()});
     CLevelList levels;
-    EXPECT_FALSE(Load(LevelFile({CRecordFields{}, bad, SecondSpec()}), levels));
-    ASSERT_EQ(levels.GetCount(), 1);
+    EXPECT_TRUE(Load(file, levels));
+    ASSERT_EQ(levels.GetCount(), 3);
     ExpectLevelIs(levels.GetAt(0), CRecordFields{});
+    ExpectLevelIs(levels.GetAt(1), bad);
+    ExpectLevelIs(levels.GetAt(2), SecondSpec());
+    EXPECT_EQ(Store(levels), file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelFileBadRules,
-                         ::testing::Values(CBadRule{0, 3}, CBadRule{0, -2}, CBadRule{1, 101}, CBadRule{1, -1},
-                                           CBadRule{2, 21}, CBadRule{2, -1}, CBadRule{3, 0}, CBadRule{3, 11},
-                                           CBadRule{4, 7}, CBadRule{4, 25}, CBadRule{4, INT_MIN},
-                                           CBadRule{5, 0}, CBadRule{5, 25}, CBadRule{6, 0}, CBadRule{6, 25},
-                                           CBadRule{6, INT_MAX}),
-                         [](const auto& info) {
-                             return "rule" + std::to_string(info.param.rule) + "_" +
-                                    test::CaseName(info.param.value);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFileBadRules,
+    ::testing::Values(CBadRule{4, 99}, CBadRule{3, 131075}, CBadRule{0, 3}, CBadRule{0, -2}, CBadRule{1, 101},
+                      CBadRule{1, -1}, CBadRule{2, 21}, CBadRule{2, -1}, CBadRule{3, 0}, CBadRule{3, 11},
+                      CBadRule{4, 7}, CBadRule{4, 25}, CBadRule{4, INT_MIN}, CBadRule{5, 0}, CBadRule{5, 25},
+                      CBadRule{6, 0}, CBadRule{6, 25}, CBadRule{6, INT_MAX}),
+    [](const auto& info) {
+        return "rule" + std::to_string(info.param.rule) + "_" + test::CaseName(info.param.value);
+    });
 
 TEST(LevelFile, RulesAtTheEndsOfTheirRangesAreRead)
 {

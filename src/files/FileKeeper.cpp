@@ -1,0 +1,64 @@
+#include "FileKeeper.h"
+
+#include <iostream>
+#include <utility>
+
+#include "engine/FileIo.h"
+
+namespace zantrel {
+
+CFileKeeper::CFileKeeper(std::filesystem::path folder, std::time_t startTime)
+    : m_folder(std::move(folder)), m_startTime(startTime)
+{
+}
+
+void CFileKeeper::Found(const std::string& fileName, EFileCondition condition)
+{
+    m_found[fileName] = condition;
+}
+
+bool CFileKeeper::MayReplace(const std::string& fileName)
+{
+    const auto found = m_found.find(fileName);
+    if (found == m_found.end())
+        return true;
+    const std::filesystem::path file = m_folder / fileName;
+    switch (found->second) {
+    case EFileCondition::Absent:
+    case EFileCondition::Whole: return true;
+    case EFileCondition::Unreadable:
+        std::cerr << "zantrel: " << file << " could not be read, so it is not replaced\n";
+        return false;
+    case EFileCondition::Damaged: break;
+    }
+    if (KeepDamagedCopy(file, DamagedCopyName(fileName, m_startTime))) {
+        // Kept once: a second write in the same run replaces the file as usual.
+        found->second = EFileCondition::Whole;
+        return true;
+    }
+    // Nothing to keep any more (the player removed it): nothing is lost by writing.
+    if (ReadFileContents(file).state == EFileState::Absent)
+        return true;
+    std::cerr << "zantrel: no copy of the damaged " << file << " could be kept, so it is not replaced\n";
+    return false;
+}
+
+std::vector<CFileKeeper::CDamagedFile> CFileKeeper::DamagedFiles() const
+{
+    std::vector<CDamagedFile> damaged;
+    for (const auto& [name, condition] : m_found)
+        if (condition == EFileCondition::Damaged)
+            damaged.push_back({name, DamagedCopyName(name, m_startTime)});
+    return damaged;
+}
+
+std::vector<std::string> CFileKeeper::UnreadableFiles() const
+{
+    std::vector<std::string> unreadable;
+    for (const auto& [name, condition] : m_found)
+        if (condition == EFileCondition::Unreadable)
+            unreadable.push_back(name);
+    return unreadable;
+}
+
+} // namespace zantrel

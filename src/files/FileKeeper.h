@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FileExchange.h"
+
+namespace zantrel {
+
+// What the start-up reads found of the game's files, and so what the exit
+// write may do with each: a file that was read whole or was absent is
+// replaced; a damaged one is first kept beside itself under
+// "NAME.damaged-YYYYMMDD-HHMMSS" (the time of the start); one that could not
+// be read at all is never replaced.
+class CFileKeeper {
+  public:
+    struct CDamagedFile {
+        std::string fileName;
+        std::string copyName; // where the exit write keeps it
+    };
+
+    CFileKeeper(std::filesystem::path folder, std::time_t startTime);
+
+    void Found(const std::string& fileName, EFileCondition condition);
+
+    // Just before the exit write of the file: keeps a damaged file's copy
+    // first. False when the file must stay as it is (unreadable, or a copy
+    // could not be made), with a line on stderr.
+    bool MayReplace(const std::string& fileName);
+
+    std::vector<CDamagedFile> DamagedFiles() const;
+    std::vector<std::string> UnreadableFiles() const;
+
+  private:
+    std::filesystem::path m_folder;
+    std::time_t m_startTime;
+    std::map<std::string, EFileCondition> m_found;
+};
+
+} // namespace zantrel

@@ -125,7 +125,7 @@ TEST_F(MainWindowMusic, SetMusicFolderTakesTheFolderOfTheChosenFile)
 
     CloseWindow();
     CMusicPrefs prefs;
-    ASSERT_TRUE(LoadMusicPrefsFile(Folder(), prefs));
+    ASSERT_EQ(LoadMusicPrefsFile(Folder(), prefs), EFileCondition::Whole);
     EXPECT_EQ(prefs.player.folder, folder);
     EXPECT_TRUE(prefs.player.musicOn);
 }

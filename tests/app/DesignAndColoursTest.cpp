@@ -202,6 +202,11 @@ TEST_F(DesignAndColours, CancelledColoursLeaveTheBoardAsItWas)
     CMainWindow& window = OpenWindow();
     TakePiece(window);
     DropOnCell(window, 5, 5);
+    // Let the queue's slide end first: the dialog's event loop would run its
+    // ticks, and the comparison below is about the colours only.
+    for (int tick = 0; tick < 20 && window.BoardView().IsAnimationTimerArmed(); ++tick)
+        window.BoardView().OnTimer(CBoardView::kAnimationTimerId);
+    ASSERT_FALSE(window.BoardView().IsAnimationTimerArmed());
     const CBoardView::CColourTable before = window.BoardView().Colours();
     const QImage screen = window.BoardView().ScreenImage();
     RunCommand<CColoursDialog>(window, kCmdChangeColours, [](CColoursDialog& dialog) {

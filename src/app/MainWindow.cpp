@@ -80,6 +80,7 @@ void CMainWindow::OnCreate()
 
     m_levelSelector->setCurrentIndex(m_levels.GetCount() > 0 ? m_levels.GetCurrentLevel() : -1);
     connect(m_levelSelector, &QComboBox::activated, this, &CMainWindow::OnLevelSelected);
+    SetAccessibleTexts();
 
     m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
@@ -178,14 +179,9 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
         auto* target = qobject_cast<QWidget*>(watched);
-        if (key->key() == Qt::Key_Space && target && target->window() == this) {
-            // The space bar turns the held piece when released, and never presses a button.
-            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-                m_game.OnBoardRightClick();
+        if (target && target->window() == this && OnPlayKey(*static_cast<QKeyEvent*>(event)))
             return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 
@@ -72,6 +73,11 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void UpdateCommandStates();
     void OnCommand(int commandId);
     void GiveFocusToSink();
+    // The keys of play and the window's shortcuts, pressed or released anywhere
+    // in the window; true when the key was the game's, so that no button or
+    // selector sees it.
+    bool OnPlayKey(const QKeyEvent& key);
+    void SetAccessibleTexts();
     void PaintSelectorStrip();
 
     void OnNewButton();

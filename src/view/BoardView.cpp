@@ -200,6 +200,7 @@ void CBoardView::mouseMoveEvent(QMouseEvent* event)
     if (!m_game)
         return;
     const QPoint point = PixelOf(*event);
+    m_mousePoint = point;
     m_game->OnBoardMouseMove(point.x(), point.y());
 }
 
@@ -208,6 +209,12 @@ void CBoardView::CompactImages()
     m_compactTimer.stop();
     m_backMemory.Compact(m_backImage);
     m_screenMemory.Compact(m_screenImage);
+}
+
+void CBoardView::leaveEvent(QEvent* event)
+{
+    m_mousePoint.reset();
+    QWidget::leaveEvent(event);
 }
 
 void CBoardView::timerEvent(QTimerEvent* event)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,15 @@ class CBoardView : public QWidget, public IBoardView {
     void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
     void RedrawHeldPiece() override;
 
+    // Keyboard play: the very calls on the game that clicks and pointer moves
+    // make. Enter without a held piece takes one as a click on slot 0 does and
+    // brings it to the start cell; holding one, Enter drops it as a left click
+    // where it is drawn. An arrow moves the held piece a cell, never off the
+    // board; from off the board it goes to the start cell: the cell under the
+    // pointer's last position over the view, or the board's centre cell.
+    void OnEnterKey();
+    void OnArrowKey(int columns, int rows);
+
     void StartFade(bool on) override;
     void StartNewPieceAnimation(bool on) override;
     void DrawSlideFrame(int slot, int frame);
@@ -101,6 +111,7 @@ class CBoardView : public QWidget, public IBoardView {
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
   private:
@@ -121,10 +132,14 @@ class CBoardView : public QWidget, public IBoardView {
     void Publish(const CRect& r);
     void CopyBackToScreen(const CRect& r);
     void Invalidate(const CRect& r);
+    std::pair<int, int> KeyboardStartCell() const;
+    // Hovers the held piece over a board cell as the pointer at its centre would.
+    void HoverCell(int column, int row);
 
     CGame* m_game = nullptr;
     CRect m_heldRect;
     QPoint m_pointer;
+    std::optional<QPoint> m_mousePoint; // the pointer's last position over the view
     // The images live on memory that outlasts them while the window changes size.
     CImageMemory m_screenMemory;
     CImageMemory m_backMemory;

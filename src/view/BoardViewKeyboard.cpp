@@ -1,0 +1,67 @@
+// Playing from the keyboard: keys become the clicks and pointer moves that a
+// mouse would make, so that the game cannot tell the two apart.
+
+#include <algorithm>
+#include <tuple>
+
+#include "BoardView.h"
+#include "engine/Game.h"
+
+namespace zantrel {
+
+namespace {
+
+QPoint CentreOf(const CRect& r)
+{
+    return {r.left + r.Width() / 2, r.top + r.Height() / 2};
+}
+
+} // namespace
+
+std::pair<int, int> CBoardView::KeyboardStartCell() const
+{
+    if (m_mousePoint) {
+        const auto cell = CellFromPoint(m_mousePoint->x(), m_mousePoint->y());
+        if (cell.first >= 0)
+            return cell;
+    }
+    return {m_boardGrid.columns / 2, m_boardGrid.rows / 2};
+}
+
+void CBoardView::HoverCell(int column, int row)
+{
+    const QPoint point = CentreOf(m_boardGrid.Cell(column, row));
+    m_game->OnBoardMouseMove(point.x(), point.y());
+}
+
+void CBoardView::OnEnterKey()
+{
+    if (!m_game || m_slotGrids.empty())
+        return;
+    if (m_game->GetMode() == kModeHolding) {
+        m_game->OnBoardClick(m_pointer.x(), m_pointer.y());
+        return;
+    }
+    const QPoint slot = CentreOf(m_slotGrids.front().Area());
+    m_game->OnBoardClick(slot.x(), slot.y());
+    if (m_game->GetMode() == kModeHolding) {
+        const auto [column, row] = KeyboardStartCell();
+        HoverCell(column, row);
+    }
+}
+
+void CBoardView::OnArrowKey(int columns, int rows)
+{
+    if (!m_game || m_game->GetMode() != kModeHolding || m_boardGrid.columns <= 0 || m_boardGrid.rows <= 0)
+        return;
+    auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
+    if (column < 0) {
+        std::tie(column, row) = KeyboardStartCell();
+    } else {
+        column = std::clamp(column + columns, 0, m_boardGrid.columns - 1);
+        row = std::clamp(row + rows, 0, m_boardGrid.rows - 1);
+    }
+    HoverCell(column, row);
+}
+
+} // namespace zantrel

@@ -1,0 +1,243 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <deque>
+#include <functional>
+#include <set>
+
+#include "AppTestSupport.h"
+#include "engine/Random.h"
+#include "view/BoardView.h"
+#include "view/ScoreDisplay.h"
+
+namespace zantrel::test {
+namespace {
+
+constexpr std::uint32_t kSeed = 2026;
+
+void SendKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&target, &press);
+    QApplication::sendEvent(&target, &release);
+}
+
+void SendKeys(QWidget& target, int key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        SendKey(target, key);
+}
+
+// Where the held piece's centre is drawn: the board cell under the view's pointer.
+std::pair<int, int> HeldCell(CMainWindow& window)
+{
+    const QPoint pointer = window.BoardView().Pointer();
+    return window.BoardView().CellFromPoint(pointer.x(), pointer.y());
+}
+
+bool IsEmptyBoard(const CBoard& board)
+{
+    CBoard empty;
+    empty.Reset(board.m_width, board.m_height);
+    return board == empty;
+}
+
+std::vector<std::vector<CPieceCell>> QueueCells(CGame& game)
+{
+    std::vector<std::vector<CPieceCell>> cells;
+    for (int i = 0; i < game.GetQueueLength(); ++i)
+        cells.push_back(game.GetQueuePiece(i)->m_cells);
+    return cells;
+}
+
+class KeyboardPlay : public CMainWindowTest {
+  protected:
+    // A window whose game is dealt from kSeed.
+    CMainWindow& OpenDealtWindow()
+    {
+        CMainWindow& window = OpenWindow();
+        ProgramRandom().Seed(kSeed);
+        window.Game().NewGame(true);
+        return window;
+    }
+
+    struct CResult {
+        CBoard board;
+        int score = 0;
+        std::vector<std::vector<CPieceCell>> queue;
+        std::vector<std::uint8_t> savedGame;
+    };
+
+    // Plays with `play` in a freshly dealt window, then closes it, which saves the game.
+    CResult Play(const std::function<void(CMainWindow&)>& play)
+    {
+        CMainWindow& window = OpenDealtWindow();
+        play(window);
+        CResult result{window.Game().GetBoard(), window.Game().GetScore(), QueueCells(window.Game()), {}};
+        CloseWindow();
+        result.savedGame = ReadFile(kGameFileName);
+        return result;
+    }
+};
+
+TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
+{
+    const CResult byKeys = Play([](CMainWindow& window) {
+        QWidget& client = window.Client();
+        const CCellGrid& grid = window.BoardView().BoardGrid();
+        // Two moves: take, move, turn, drop.
+        SendKey(client, Qt::Key_Return);
+        ASSERT_EQ(window.Game().GetMode(), kModeHolding);
+        EXPECT_EQ(HeldCell(window), std::make_pair(grid.columns / 2, grid.rows / 2))
+            << "starts at the centre";
+        SendKeys(client, Qt::Key_Left, 3);
+        SendKeys(client, Qt::Key_Down, 2);
+        SendKey(client, Qt::Key_Space);
+        SendKey(client, Qt::Key_Enter);
+        EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
+        SendKey(client, Qt::Key_Return);
+        SendKeys(client, Qt::Key_Right, 3);
+        SendKeys(client, Qt::Key_Up, 2);
+        SendKey(client, Qt::Key_Return);
+    });
+    const CResult byClicks = Play([](CMainWindow& window) {
+        const CCellGrid& grid = window.BoardView().BoardGrid();
+        TakePiece(window);
+        window.Game().OnBoardRightClick();
+        DropOnCell(window, grid.columns / 2 - 3, grid.rows / 2 + 2);
+        TakePiece(window);
+        DropOnCell(window, grid.columns / 2 + 3, grid.rows / 2 - 2);
+    });
+    EXPECT_FALSE(IsEmptyBoard(byKeys.board));
+    EXPECT_TRUE(byKeys.board == byClicks.board);
+    EXPECT_EQ(byKeys.score, byClicks.score);
+    EXPECT_EQ(byKeys.queue, byClicks.queue);
+    ASSERT_FALSE(byKeys.savedGame.empty());
+    EXPECT_EQ(byKeys.savedGame, byClicks.savedGame);
+}
+
+TEST_F(KeyboardPlay, EscapeWhileHoldingEqualsUndo)
+{
+    const CResult byEscape = Play([](CMainWindow& window) {
+        SendKey(window.Client(), Qt::Key_Return);
+        SendKey(window.Client(), Qt::Key_Escape);
+        EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
+        EXPECT_FALSE(window.UndoButton().isEnabled());
+        // Without a held piece Escape takes nothing back.
+        SendKey(window.Client(), Qt::Key_Return);
+        SendKey(window.Client(), Qt::Key_Return);
+        const CBoard dropped = window.Game().GetBoard();
+        SendKey(window.Client(), Qt::Key_Escape);
+        EXPECT_TRUE(window.Game().GetBoard() == dropped);
+    });
+    const CResult byUndo = Play([](CMainWindow& window) {
+        TakePiece(window);
+        window.UndoButton().click();
+        TakePiece(window);
+        const CCellGrid& grid = window.BoardView().BoardGrid();
+        DropOnCell(window, grid.columns / 2, grid.rows / 2);
+    });
+    EXPECT_TRUE(byEscape.board == byUndo.board);
+    EXPECT_EQ(byEscape.queue, byUndo.queue);
+    EXPECT_EQ(byEscape.savedGame, byUndo.savedGame);
+}
+
+TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
+{
+    CMainWindow& window = OpenDealtWindow();
+    QWidget& client = window.Client();
+    const CCellGrid& grid = window.BoardView().BoardGrid();
+    SendKey(client, Qt::Key_Return);
+    const struct {
+        int key;
+        std::pair<int, int> cell;
+    } steps[] = {
+        {Qt::Key_Left, {0, grid.rows / 2}},
+        {Qt::Key_Up, {0, 0}},
+        {Qt::Key_Right, {grid.columns - 1, 0}},
+        {Qt::Key_Down, {grid.columns - 1, grid.rows - 1}},
+    };
+    for (const auto& step : steps) {
+        SendKeys(client, step.key, grid.columns + 5);
+        EXPECT_EQ(HeldCell(window), step.cell) << step.key;
+        // Drawn as when the pointer hovers over the cell's centre.
+        const CRect cell = grid.Cell(step.cell.first, step.cell.second);
+        EXPECT_EQ(window.BoardView().Pointer(),
+                  QPoint(cell.left + cell.Width() / 2, cell.top + cell.Height() / 2));
+    }
+}
+
+TEST_F(KeyboardPlay, ThePieceStartsWhereThePointerLastWasOverTheBoard)
+{
+    CMainWindow& window = OpenDealtWindow();
+    CBoardView& view = window.BoardView();
+    const CRect cell = view.BoardGrid().Cell(2, 3);
+    const QPoint point(cell.left + 1, cell.top + 1);
+    QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    SendKey(window.Client(), Qt::Key_Return);
+    EXPECT_EQ(HeldCell(window), std::make_pair(2, 3));
+    SendKey(window.Client(), Qt::Key_Right);
+    EXPECT_EQ(HeldCell(window), std::make_pair(3, 3));
+}
+
+TEST_F(KeyboardPlay, TheShortcutsDoWhatTheirButtonsDo)
+{
+    CMainWindow& window = OpenDealtWindow();
+    QWidget& client = window.Client();
+    SendKey(client, Qt::Key_Return);
+    ASSERT_TRUE(window.UndoButton().isEnabled());
+    SendKey(client, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
+    EXPECT_FALSE(window.UndoButton().isEnabled());
+    EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength + 1) << "the piece went back";
+
+    SendKey(client, Qt::Key_Return);
+    SendKey(client, Qt::Key_Return);
+    ASSERT_FALSE(IsEmptyBoard(window.Game().GetBoard()));
+    SendKey(client, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
+    EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
+    EXPECT_TRUE(IsEmptyBoard(window.Game().GetBoard()));
+
+    SendKey(client, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(ReadFile(kGameFileName).empty()) << "Exit saves the game";
+}
+
+TEST_F(KeyboardPlay, KeysNeverReachAButtonOrTheSelector)
+{
+    WriteLevelFile({MakeLevel("One", 5, 4, 3, 12, true), MakeLevel("Two", 6, 4, 3, 12, true)});
+    CMainWindow& window = OpenDealtWindow();
+    const int level = window.LevelSelector().currentIndex();
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
+        SendKey(window.LevelSelector(), key);
+    EXPECT_EQ(window.LevelSelector().currentIndex(), level);
+    // Enter on the Undo button takes a piece and does not press the button.
+    SendKey(window.UndoButton(), Qt::Key_Return);
+    EXPECT_EQ(window.Game().GetMode(), kModeHolding);
+    EXPECT_TRUE(window.UndoButton().isEnabled());
+}
+
+TEST_F(KeyboardPlay, EveryPartOfTheWindowHasANameForAScreenReader)
+{
+    CMainWindow& window = OpenWindow();
+    std::set<QString> names;
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             &window.BoardView(), &window.ScoreDisplay(), &window.UndoButton(), FindButton(window, "New"),
+             FindButton(window, "Help!"), &window.LevelSelector()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(part->accessibleName().isEmpty()) << part->metaObject()->className();
+        EXPECT_FALSE(part->accessibleDescription().isEmpty()) << part->metaObject()->className();
+        names.insert(part->accessibleName());
+    }
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_TRUE(window.BoardView().accessibleDescription().contains(QStringLiteral("queue")));
+}
+
+} // namespace
+} // namespace zantrel::test

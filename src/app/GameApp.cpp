@@ -15,6 +15,13 @@
 #include "MainWindow.h"
 #include "engine/Random.h"
 
+// The icons are a resource of the app library, and a static library's
+// resources register only when asked to; this must stand outside a namespace.
+static void RegisterIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace zantrel {
 
 namespace {
@@ -32,6 +39,7 @@ void OnSignal(int)
 
 QIcon GameIcon()
 {
+    RegisterIconResources();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1x%1.png").arg(size), QSize(size, size));

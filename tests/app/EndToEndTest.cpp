@@ -265,5 +265,18 @@ TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
     EXPECT_FALSE(FileBytes(m_folder.filePath(QStringLiteral("gsd.sav"))).isEmpty());
 }
 
+// The window carries our icon for the desktop's task bar and switcher: the
+// window system receives it at the small sizes and the large.
+TEST_F(EndToEndTest, TheWindowCarriesTheGamesIcon)
+{
+    const std::optional<CXWindow> window = StartGame();
+    ASSERT_TRUE(window);
+    const QString icon = Property(window->id, "_NET_WM_ICON");
+    for (const char* size : {"Icon (16 x 16)", "Icon (32 x 32)", "Icon (128 x 128)"})
+        EXPECT_TRUE(icon.contains(QString::fromLatin1(size)))
+            << size << " in " << icon.left(200).toStdString();
+    ASSERT_TRUE(StopGameWithSigterm());
+}
+
 } // namespace
 } // namespace zantrel::test

@@ -9,9 +9,10 @@ namespace zantrel {
 namespace {
 
 // The painter's image, when a fill may go straight into its pixels: drawn on
-// unscaled, unclipped and opaque. QPainter::fillRect costs more per call than
+// unclipped and opaque, scaled by nothing but the image's own whole device
+// pixel ratio (returned in scale). QPainter::fillRect costs more per call than
 // the few pixels of a bevel's line.
-QImage* DirectlyFillableImage(QPainter& surface)
+QImage* DirectlyFillableImage(QPainter& surface, int& scale)
 {
     QPaintDevice* device = surface.device();
     if (!device || device->devType() != QInternal::Image)
@@ -24,8 +25,10 @@ QImage* DirectlyFillableImage(QPainter& surface)
     const QPainter::CompositionMode mode = surface.compositionMode();
     if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
         return nullptr;
-    if (surface.hasClipping() || surface.opacity() != 1.0 || image->devicePixelRatio() != 1.0 ||
-        surface.deviceTransform().type() != QTransform::TxNone)
+    const qreal ratio = image->devicePixelRatio();
+    scale = qRound(ratio);
+    if (surface.hasClipping() || surface.opacity() != 1.0 || scale < 1 || ratio != scale ||
+        surface.deviceTransform() != QTransform::fromScale(scale, scale))
         return nullptr;
     return image;
 }
@@ -34,15 +37,16 @@ void FillRun(QPainter& surface, int x, int y, int width, int height, CColour col
 {
     if (width <= 0 || height <= 0)
         return;
-    QImage* image = DirectlyFillableImage(surface);
+    int scale = 1;
+    QImage* image = DirectlyFillableImage(surface, scale);
     if (!image) {
         surface.fillRect(QRect(x, y, width, height), ToQColor(colour));
         return;
     }
-    const int left = std::max(x, 0);
-    const int top = std::max(y, 0);
-    const int right = std::min(x + width, image->width());
-    const int bottom = std::min(y + height, image->height());
+    const int left = std::max(x * scale, 0);
+    const int top = std::max(y * scale, 0);
+    const int right = std::min((x + width) * scale, image->width());
+    const int bottom = std::min((y + height) * scale, image->height());
     if (left >= right || top >= bottom)
         return;
     const QRgb pixel = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));

@@ -68,23 +68,26 @@ TEST(FillSolid, DirectFillsGiveThePixelsOfThePainter)
     const CRect rects[] = {{3, 4, 17, 9},    {-5, -2, 6, 8}, {30, 35, 52, 47}, {-9, 10, 60, 11},
                            {12, -4, 13, 80}, {0, 0, 40, 40}, {5, 5, 5, 9},     {8, 8, 4, 20}};
     for (const QImage::Format format :
-         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
-        QImage direct = Paper().convertToFormat(format);
-        QImage painted = direct.copy();
-        {
-            QPainter plain(&direct);
-            QPainter clipped(&painted);
-            clipped.setClipRect(QRect(-100, -100, 300, 300));
-            for (QPainter* surface : {&plain, &clipped}) {
-                for (const CRect& r : rects) {
-                    FillSolid(*surface, r, kTopLeft);
-                    Outline3d(*surface, r.Inflated(-1), kBottomRight, kPaper);
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const qreal ratio : {1.0, 2.0, 3.0}) {
+            // An image of a high-density screen: each logical pixel is ratio x ratio device pixels.
+            QImage direct = Paper().convertToFormat(format);
+            direct.setDevicePixelRatio(ratio);
+            QImage painted = direct.copy();
+            {
+                QPainter plain(&direct);
+                QPainter clipped(&painted);
+                clipped.setClipRect(QRect(-100, -100, 300, 300));
+                for (QPainter* surface : {&plain, &clipped}) {
+                    for (const CRect& r : rects) {
+                        FillSolid(*surface, r, kTopLeft);
+                        Outline3d(*surface, r.Inflated(-1), kBottomRight, kPaper);
+                    }
                 }
             }
+            EXPECT_TRUE(direct == painted) << "format " << format << ", ratio " << ratio;
+            EXPECT_FALSE(Marked(direct.convertToFormat(QImage::Format_RGB32)).empty());
         }
-        EXPECT_TRUE(direct == painted) << "format " << format;
-        EXPECT_FALSE(Marked(direct.convertToFormat(QImage::Format_RGB32)).empty());
-    }
 }
 
 TEST(Outline3d, TopLeftEdgesStopOnePixelShortAndTheOtherCornersTakeTheBottomRightColour)

@@ -125,9 +125,12 @@ void CGameApp::OnTerminationSignal()
     char mark = 0;
     [[maybe_unused]] ssize_t got = ::read(g_signalPipe[1], &mark, 1);
     m_terminating = true;
+    // A start-up message runs before the event loop does, so quit() would not
+    // reach it: it is closed, and InitInstance then stops the start.
+    if (QWidget* message = activeModalWidget())
+        message->close();
     if (m_mainWindow)
         m_mainWindow->close();
-    // Also ends a start-up message's own event loop; InitInstance then stops the start.
     quit();
 }
 

@@ -11,6 +11,9 @@
 
 #include "GameInXServer.h"
 #include "engine/Level.h"
+#include "files/LevelFile.h"
+#include "files/LevelList.h"
+#include "files/PrefsFile.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -190,19 +193,12 @@ TEST_F(EndToEndTest, PlayCloseWithSigtermAndResume)
     EXPECT_EQ(prefs.readAll(), firstPrefs) << "the window came back at its place";
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(EndToEndTest, ASecondGameOnTheSameFolderSaysSoAndWritesNothing)
 {
     // A saved game to play on.
     ASSERT_TRUE(StartGame());
     ASSERT_TRUE(StopGameWithSigterm());
-    const QString savedGame = m_folder.filePath(QStringLiteral("gsd.sav"));
-    const QByteArray saved = FileBytes(savedGame);
+    const QByteArray saved = ReadGameFile("gsd.sav");
     ASSERT_FALSE(saved.isEmpty());
 
     ASSERT_TRUE(StartGame());
@@ -231,11 +227,11 @@ TEST_F(EndToEndTest, ASecondGameOnTheSameFolderSaysSoAndWritesNothing)
     EXPECT_TRUE(
         QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("already running")));
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
-    EXPECT_EQ(FileBytes(savedGame), saved);
+    EXPECT_EQ(ReadGameFile("gsd.sav"), saved);
 
     // The first game goes on and saves its game as it was read.
     ASSERT_TRUE(StopGameWithSigterm());
-    EXPECT_EQ(FileBytes(savedGame), saved);
+    EXPECT_EQ(ReadGameFile("gsd.sav"), saved);
 }
 
 TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
@@ -262,7 +258,79 @@ TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
     EXPECT_FALSE(QFile::exists(leftover));
     ASSERT_TRUE(StopGameWithSigterm());
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
-    EXPECT_FALSE(FileBytes(m_folder.filePath(QStringLiteral("gsd.sav"))).isEmpty());
+    EXPECT_FALSE(ReadGameFile("gsd.sav").isEmpty());
+}
+
+// The resident memory of a process, from /proc.
+qint64 ResidentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+TEST_F(EndToEndTest, AFlippedBitInTheSavedRectangleGivesTheFirstStartFrame)
+{
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(StopGameWithSigterm());
+    CPrefsRecord prefs;
+    ASSERT_EQ(LoadPrefsFile(m_folder.path().toStdString(), prefs), EFileCondition::Whole);
+    // One bit of the bottom flipped: a window 4 million pixels high once made the
+    // game grow to gigabytes and never save again.
+    prefs.placement.normalRect = {10, 10, 410, 4194634};
+    ASSERT_TRUE(StorePrefsFile(m_folder.path().toStdString(), prefs));
+
+    const std::optional<CXWindow> window = StartGame();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Frame(), QRect(10, 10, 400, 320));
+    const qint64 resident = ResidentKilobytes(m_game.processId());
+    EXPECT_GT(resident, 0);
+    EXPECT_LT(resident, 1024 * 1024) << "kilobytes resident";
+    ASSERT_TRUE(StopGameWithSigterm());
+    ASSERT_EQ(LoadPrefsFile(m_folder.path().toStdString(), prefs), EFileCondition::Whole);
+    EXPECT_EQ(prefs.placement.normalRect, (CPlacementRect{10, 10, 410, 330})) << "the next start is sound";
+}
+
+TEST_F(EndToEndTest, ADamagedLevelFileIsNamedAtStartAndKeptEvenWhenTheGameIsEndedThen)
+{
+    // One level, and a count that promises five.
+    CLevelList levels;
+    CLevel level;
+    level.SetName("Only");
+    levels.Append(level);
+    ASSERT_TRUE(StoreLevelFile(m_folder.path().toStdString(), levels));
+    QByteArray damaged = ReadGameFile("gsdata.sav");
+    ASSERT_EQ(damaged.size(), 308);
+    damaged[4] = 5;
+    {
+        QFile file(m_folder.filePath(QStringLiteral("gsdata.sav")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+
+    m_game.setProcessEnvironment(m_environment);
+    m_game.setWorkingDirectory(m_folder.path());
+    m_game.start(QStringLiteral(ZANTREL_GAME_PATH), {});
+    ASSERT_TRUE(m_game.waitForStarted(10000));
+    // The message box, titled like the game; the main window's caption shows the rules too.
+    const std::optional<CXWindow> box = WaitForWindow(QStringLiteral("^Zantrel!$"));
+    ASSERT_TRUE(box) << "no message about the damaged file";
+    QThread::msleep(800);
+
+    // The desktop ends the game while the message is still up.
+    ASSERT_TRUE(StopGameWithSigterm());
+    const QString said = QString::fromLocal8Bit(m_game.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("\"gsdata.sav\" is damaged"))) << said.toStdString();
+    const QStringList copies = QDir(m_folder.path()).entryList({QStringLiteral("gsdata.sav.damaged-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(said.contains(copies[0])) << said.toStdString();
+    EXPECT_EQ(ReadGameFile(copies[0].toLatin1().constData()), damaged);
+    EXPECT_EQ(ReadGameFile("gsdata.sav").size(), 308);
+    EXPECT_FALSE(ReadGameFile("gsd.sav").isEmpty()) << "the game was saved";
 }
 
 // The window carries our icon for the desktop's task bar and switcher: the

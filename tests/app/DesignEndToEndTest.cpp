@@ -201,7 +201,7 @@ TEST_F(DesignEndToEndTest, AddNewLevelFromTheMenuPlaysTheDesignedLevel)
 
     ASSERT_TRUE(StopGameWithSigterm());
     CLevelList saved;
-    ASSERT_TRUE(LoadLevelFile(m_folder.path().toStdString(), saved));
+    ASSERT_EQ(LoadLevelFile(m_folder.path().toStdString(), saved), EFileCondition::Whole);
     ASSERT_EQ(saved.GetCount(), 2);
     EXPECT_EQ(saved.GetAt(1).GetName(), "Mine");
     EXPECT_EQ(saved.GetAt(1).m_boardSize, 20);

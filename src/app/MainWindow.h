@@ -28,6 +28,7 @@ class CBoardView;
 class CScoreDisplay;
 class CColourCombo;
 class CMusicPlayerWindow;
+struct COptionCommand;
 
 // The game's only top-level window: the menu bar, a 30-pixel strip with the
 // buttons, the level selector and the score, and the board view below it.
@@ -71,6 +72,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void OnCreate();
     void CreateMenus();
     void UpdateCommandStates();
+    bool IsOptionOn(const COptionCommand& option) const;
+    void SetOptionOn(const COptionCommand& option, bool on);
     void OnCommand(int commandId);
     void GiveFocusToSink();
     // The keys of play and the window's shortcuts, pressed or released anywhere

@@ -11,6 +11,7 @@
 
 #include "CommandIds.h"
 #include "MainWindow.h"
+#include "OptionCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/GameDesignDialog.h"
@@ -23,8 +24,11 @@ namespace {
 
 constexpr const char* kHelpFile = "Zantrelg.html";
 
+// Stands in a popup for the rows of kOptionCommands.
+constexpr int kOptionItems = -1;
+
 struct CMenuItem {
-    int id; // 0: a separator
+    int id; // 0: a separator; kOptionItems: the option items
     const char* text;
 };
 
@@ -36,13 +40,7 @@ struct CMenuPopup {
 const CMenuPopup kMainMenu[] = {
     {"File", {{kCmdExit, "Exit"}}},
     {"Prefs",
-     {{kCmdSoundOn, "Sound On"},
-      {kCmdMusicOn, "Music On"},
-      {kCmdScoreAnimation, "Score Animation"},
-      {kCmdFadingSectors, "Fading Sectors"},
-      {kCmdAnimateNewPieces, "Animate New Pieces"},
-      {kCmdRulesInCaption, "Rules In Caption"},
-      {kCmdStartMaximised, "Start Maximised"},
+     {{kOptionItems, nullptr},
       {0, nullptr},
       {kCmdChangeColours, "Change Colours..."},
       {kCmdSetMusicFolder, "Set Music Folder"}}},
@@ -55,36 +53,26 @@ const CMenuPopup kMainMenu[] = {
     {"Help", {{kCmdManual, "Manual"}, {kCmdAbout, "About"}}},
 };
 
-bool IsCheckable(int id)
-{
-    switch (id) {
-    case kCmdSoundOn:
-    case kCmdMusicOn:
-    case kCmdScoreAnimation:
-    case kCmdFadingSectors:
-    case kCmdAnimateNewPieces:
-    case kCmdRulesInCaption:
-    case kCmdStartMaximised: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 void CMainWindow::CreateMenus()
 {
     for (const CMenuPopup& popup : kMainMenu) {
         QMenu* menu = menuBar()->addMenu(tr(popup.title));
-        for (const CMenuItem& item : popup.items) {
-            if (item.id == 0) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(tr(item.text));
-            action->setData(item.id);
-            action->setCheckable(IsCheckable(item.id));
-            const int id = item.id;
+        auto addItem = [this, menu](int id, const char* text, bool checkable) {
+            QAction* action = menu->addAction(tr(text));
+            action->setData(id);
+            action->setCheckable(checkable);
             connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        };
+        for (const CMenuItem& item : popup.items) {
+            if (item.id == 0)
+                menu->addSeparator();
+            else if (item.id == kOptionItems)
+                for (const COptionCommand& option : kOptionCommands)
+                    addItem(option.command, option.text, true);
+            else
+                addItem(item.id, item.text, false);
         }
         // Check marks and enabling are read from the flags as the popup opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainWindow::UpdateCommandStates);
@@ -100,50 +88,47 @@ QAction* CMainWindow::CommandAction(int commandId) const
     return nullptr;
 }
 
+bool CMainWindow::IsOptionOn(const COptionCommand& option) const
+{
+    return option.gameOption ? zantrel::IsOptionOn(m_game, *option.gameOption) : m_musicOn;
+}
+
+void CMainWindow::SetOptionOn(const COptionCommand& option, bool on)
+{
+    if (option.gameOption)
+        SetOption(m_game, *option.gameOption, on);
+    else
+        m_musicPlayer->Player().SetMusicOn(m_musicOn = on);
+    // The caption shows the rules while their option is on.
+    UpdateCaption(m_game.m_rulesInCaption);
+}
+
 void CMainWindow::UpdateCommandStates()
 {
-    const std::pair<int, bool> checks[] = {
-        {kCmdSoundOn, m_game.m_soundOn},
-        {kCmdMusicOn, m_musicOn},
-        {kCmdScoreAnimation, m_game.m_scoreAnimation},
-        {kCmdFadingSectors, m_game.m_fadingSectors},
-        {kCmdAnimateNewPieces, m_game.m_animateNewPieces},
-        {kCmdRulesInCaption, m_game.m_rulesInCaption},
-        {kCmdStartMaximised, m_game.m_startMaximised},
-    };
-    for (auto [id, on] : checks)
-        if (QAction* action = CommandAction(id))
-            action->setChecked(on);
+    for (const COptionCommand& option : kOptionCommands)
+        if (QAction* action = CommandAction(option.command))
+            action->setChecked(IsOptionOn(option));
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
         action->setEnabled(!m_game.m_level.m_builtIn);
 }
 
 void CMainWindow::OnCommand(int commandId)
 {
-    switch (commandId) {
-    case kCmdExit: close(); break;
-    case kCmdSoundOn: m_game.m_soundOn = !m_game.m_soundOn; break;
-    case kCmdMusicOn:
-        m_musicOn = !m_musicOn;
-        m_musicPlayer->Player().SetMusicOn(m_musicOn);
-        break;
-    case kCmdScoreAnimation: m_game.SetScoreAnimation(!m_game.m_scoreAnimation); break;
-    case kCmdFadingSectors: m_game.SetFadingSectors(!m_game.m_fadingSectors); break;
-    case kCmdAnimateNewPieces: m_game.SetAnimateNewPieces(!m_game.m_animateNewPieces); break;
-    case kCmdRulesInCaption:
-        m_game.m_rulesInCaption = !m_game.m_rulesInCaption;
-        UpdateCaption(m_game.m_rulesInCaption);
-        break;
-    case kCmdStartMaximised: m_game.m_startMaximised = !m_game.m_startMaximised; break;
-    case kCmdChangeColours: ChangeColours(); break;
-    case kCmdShowHighScores: m_game.ShowHighScores(); break;
-    case kCmdShowCurrentRules: ShowCurrentRules(); break;
-    case kCmdAddNewLevel: AddNewLevel(); break;
-    case kCmdDeleteThisLevel: DeleteThisLevel(); break;
-    case kCmdManual: OnHelp(); break;
-    case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
-    case kCmdAbout: OnAbout(); break;
-    default: break;
+    if (const COptionCommand* option = FindOptionCommand(commandId)) {
+        SetOptionOn(*option, !IsOptionOn(*option));
+    } else {
+        switch (commandId) {
+        case kCmdExit: close(); break;
+        case kCmdChangeColours: ChangeColours(); break;
+        case kCmdShowHighScores: m_game.ShowHighScores(); break;
+        case kCmdShowCurrentRules: ShowCurrentRules(); break;
+        case kCmdAddNewLevel: AddNewLevel(); break;
+        case kCmdDeleteThisLevel: DeleteThisLevel(); break;
+        case kCmdManual: OnHelp(); break;
+        case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
+        case kCmdAbout: OnAbout(); break;
+        default: break;
+        }
     }
     // Keep the menu's marks true for anyone who looks without opening it.
     UpdateCommandStates();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ClearingSearch.h"
+#include "GameOptions.h"
 
 namespace zantrel {
 
@@ -29,19 +30,17 @@ const CPiece* CGame::GetQueuePiece(int n) const
 
 int CGame::GetPrefFlags() const
 {
-    return (m_soundOn ? kPrefSound : 0) | (m_scoreAnimation ? kPrefScoreAnimation : 0) |
-           (m_fadingSectors ? kPrefFadingSectors : 0) | (m_animateNewPieces ? kPrefAnimateNewPieces : 0) |
-           (m_rulesInCaption ? kPrefRulesInCaption : 0) | (m_startMaximised ? kPrefStartMaximised : 0);
+    int flags = 0;
+    for (const CGameOption* option : kGameOptions)
+        flags |= this->*option->flag ? option->prefBit : 0;
+    return flags;
 }
 
 void CGame::SetPrefFlags(int flags)
 {
-    m_soundOn = (flags & kPrefSound) != 0;
-    m_scoreAnimation = (flags & kPrefScoreAnimation) != 0;
-    m_fadingSectors = (flags & kPrefFadingSectors) != 0;
-    m_animateNewPieces = (flags & kPrefAnimateNewPieces) != 0;
-    m_rulesInCaption = (flags & kPrefRulesInCaption) != 0;
-    m_startMaximised = (flags & kPrefStartMaximised) != 0;
+    // The flags alone: the views are attached and brought into step later.
+    for (const CGameOption* option : kGameOptions)
+        this->*option->flag = (flags & option->prefBit) != 0;
 }
 
 void CGame::PlaySound(SoundId sound, bool noStop)

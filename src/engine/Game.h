@@ -83,7 +83,8 @@ class CGame {
     GameMode GetMode() const { return m_mode; }
     bool IsUndoAvailable() const { return m_undoAvailable; }
 
-    // The six option flags as the kPref bits; SetPrefFlags ignores unknown bits.
+    // The option flags as the kPref bits (the list is kGameOptions, in
+    // GameOptions.h); SetPrefFlags ignores unknown bits.
     int GetPrefFlags() const;
     void SetPrefFlags(int flags);
 

@@ -12,7 +12,16 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
+#include "app/OptionCommands.h"
 #include "view/ScoreDisplay.h"
+
+namespace zantrel {
+// Found by GoogleTest next to the row's type.
+static void PrintTo(const COptionCommand& c, std::ostream* out)
+{
+    *out << c.text;
+}
+} // namespace zantrel
 
 namespace zantrel::test {
 namespace {
@@ -73,13 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CPopupCase{"Help", {"Manual=32782", "About=32784"}}),
     [](const auto& info) { return std::string(info.param.title); });
 
-const std::vector<int> kCheckedItems = {kCmdSoundOn,       kCmdMusicOn,          kCmdScoreAnimation,
-                                        kCmdFadingSectors, kCmdAnimateNewPieces, kCmdRulesInCaption,
-                                        kCmdStartMaximised};
+std::vector<int> OptionIds()
+{
+    std::vector<int> ids;
+    for (const COptionCommand& option : kOptionCommands)
+        ids.push_back(option.command);
+    return ids;
+}
+
+TEST_F(MainWindowMenu, EachRowOfTheOptionTableIsACheckableItemOfPrefs)
+{
+    CMainWindow& window = OpenWindow();
+    QMenu* prefs = test::FindPopup(window, "Prefs");
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_GE(prefs->actions().size(), static_cast<qsizetype>(kOptionCommands.size()));
+    for (std::size_t i = 0; i < kOptionCommands.size(); ++i) {
+        const QAction* action = prefs->actions()[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action->data().toInt(), kOptionCommands[i].command) << i;
+        EXPECT_EQ(action->text().toStdString(), kOptionCommands[i].text) << i;
+        EXPECT_TRUE(action->isCheckable()) << i;
+    }
+}
 
 TEST_F(MainWindowMenu, OnlyTheOptionItemsCarryCheckMarks)
 {
     CMainWindow& window = OpenWindow();
+    const std::vector<int> options = OptionIds();
     for (QMenu* popup : {test::FindPopup(window, "File"), test::FindPopup(window, "Prefs"),
                          test::FindPopup(window, "Level"), test::FindPopup(window, "Help")}) {
         ASSERT_NE(popup, nullptr);
@@ -87,8 +115,7 @@ TEST_F(MainWindowMenu, OnlyTheOptionItemsCarryCheckMarks)
             if (action->isSeparator())
                 continue;
             const int id = action->data().toInt();
-            const bool option =
-                std::find(kCheckedItems.begin(), kCheckedItems.end(), id) != kCheckedItems.end();
+            const bool option = std::find(options.begin(), options.end(), id) != options.end();
             EXPECT_EQ(action->isCheckable(), option) << id;
         }
     }
@@ -98,43 +125,36 @@ TEST_F(MainWindowMenu, EveryOptionIsCheckedByDefault)
 {
     CMainWindow& window = OpenWindow();
     test::OpenPopup(window, "Prefs");
-    for (int id : kCheckedItems)
+    for (int id : OptionIds())
         EXPECT_TRUE(window.CommandAction(id)->isChecked()) << id;
 }
 
-// An option flag of the game controller and its menu item.
-struct CFlagCase {
-    int command;
-    bool CGame::*flag;
-    int bit; // its value in "PrefFlags"
-    const char* name;
-};
-
-void PrintTo(const CFlagCase& c, std::ostream* out)
+// The rows of the option table that are the game's options (all but music).
+std::vector<COptionCommand> GameOptionCommands()
 {
-    *out << c.name;
+    std::vector<COptionCommand> rows;
+    for (const COptionCommand& option : kOptionCommands)
+        if (option.gameOption)
+            rows.push_back(option);
+    return rows;
 }
 
-const CFlagCase kFlagCases[] = {
-    {kCmdSoundOn, &CGame::m_soundOn, 1, "SoundOn"},
-    {kCmdScoreAnimation, &CGame::m_scoreAnimation, 2, "ScoreAnimation"},
-    {kCmdFadingSectors, &CGame::m_fadingSectors, 4, "FadingSectors"},
-    {kCmdAnimateNewPieces, &CGame::m_animateNewPieces, 8, "AnimateNewPieces"},
-    {kCmdRulesInCaption, &CGame::m_rulesInCaption, 16, "RulesInCaption"},
-    {kCmdStartMaximised, &CGame::m_startMaximised, 32, "StartMaximised"},
-};
+bool& FlagOf(CMainWindow& window, const COptionCommand& option)
+{
+    return window.Game().*option.gameOption->flag;
+}
 
-class MainWindowOption : public CMainWindowTest, public ::testing::WithParamInterface<CFlagCase> {};
+class MainWindowOption : public CMainWindowTest, public ::testing::WithParamInterface<COptionCommand> {};
 
 TEST_P(MainWindowOption, TheCheckMarkIsReadFromTheFlagAsThePopupOpens)
 {
     CMainWindow& window = OpenWindow();
     test::OpenPopup(window, "Prefs");
-    window.Game().*GetParam().flag = false;
+    FlagOf(window, GetParam()) = false;
     test::OpenPopup(window, "Prefs");
-    for (int id : kCheckedItems)
+    for (int id : OptionIds())
         EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
-    window.Game().*GetParam().flag = true;
+    FlagOf(window, GetParam()) = true;
     test::OpenPopup(window, "Prefs");
     EXPECT_TRUE(window.CommandAction(GetParam().command)->isChecked());
 }
@@ -143,27 +163,31 @@ TEST_P(MainWindowOption, TheItemInvertsOnlyItsFlag)
 {
     CMainWindow& window = OpenWindow();
     test::TriggerCommand(window, GetParam().command);
-    for (const CFlagCase& other : kFlagCases)
-        EXPECT_EQ(window.Game().*other.flag, other.flag != GetParam().flag) << other.name;
+    for (const COptionCommand& other : GameOptionCommands())
+        EXPECT_EQ(FlagOf(window, other), other.command != GetParam().command) << other.text;
     EXPECT_TRUE(window.IsMusicOn());
     test::OpenPopup(window, "Prefs");
     EXPECT_FALSE(window.CommandAction(GetParam().command)->isChecked());
     test::TriggerCommand(window, GetParam().command);
-    EXPECT_TRUE(window.Game().*GetParam().flag);
+    EXPECT_TRUE(FlagOf(window, GetParam()));
 }
 
 TEST_P(MainWindowOption, AClearBitOfPrefFlagsStartsWithOnlyThatItemUnchecked)
 {
-    SetSetting(test::kPrefFlagsKey, 63 & ~GetParam().bit);
+    SetSetting(test::kPrefFlagsKey, 63 & ~GetParam().gameOption->prefBit);
     CMainWindow& window = OpenWindow();
-    EXPECT_FALSE(window.Game().*GetParam().flag);
+    EXPECT_FALSE(FlagOf(window, GetParam()));
     test::OpenPopup(window, "Prefs");
-    for (int id : kCheckedItems)
+    for (int id : OptionIds())
         EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, MainWindowOption, ::testing::ValuesIn(kFlagCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, MainWindowOption, ::testing::ValuesIn(GameOptionCommands()),
+                         [](const auto& info) {
+                             std::string name = info.param.text;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(MainWindowMenu, MusicOnInvertsTheWindowsMusicSwitchAndItsCheckMark)
 {

@@ -175,5 +175,24 @@ TEST(GameConstruction, PrefFlagsMapOneBitToEachOption)
     EXPECT_FALSE(game.m_startMaximised);
 }
 
+// The bits as "PrefFlags" stores them.
+TEST(GameConstruction, EachPrefFlagsBitIsOneOption)
+{
+    const std::pair<int, bool CGame::*> bits[] = {
+        {1, &CGame::m_soundOn},          {2, &CGame::m_scoreAnimation},  {4, &CGame::m_fadingSectors},
+        {8, &CGame::m_animateNewPieces}, {16, &CGame::m_rulesInCaption}, {32, &CGame::m_startMaximised},
+    };
+    CRandom random;
+    CGame game(random);
+    for (auto [bit, flag] : bits) {
+        game.SetPrefFlags(bit);
+        for (auto [otherBit, otherFlag] : bits)
+            EXPECT_EQ(game.*otherFlag, otherBit == bit) << bit << " sets " << otherBit;
+        game.SetPrefFlags(63 & ~bit);
+        EXPECT_FALSE(game.*flag) << bit;
+        EXPECT_EQ(game.GetPrefFlags(), 63 & ~bit);
+    }
+}
+
 } // namespace
 } // namespace zantrel::test

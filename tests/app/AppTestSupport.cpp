@@ -100,18 +100,6 @@ QVariant CMainWindowTest::Setting(const char* key)
     return QSettings().value(key);
 }
 
-CLevel MakeLevel(const char* name, int colours, int rectWidth, int rectHeight, int boardSize, bool builtIn)
-{
-    CLevel level;
-    level.SetName(name);
-    level.m_colourCount = colours;
-    level.m_rectWidth = rectWidth;
-    level.m_rectHeight = rectHeight;
-    level.m_boardSize = boardSize;
-    level.m_builtIn = builtIn;
-    return level;
-}
-
 std::vector<std::uint8_t> RecordBytes(const CLevel& level)
 {
     CArchive archive;

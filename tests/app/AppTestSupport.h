@@ -18,6 +18,7 @@
 #include "engine/Piece.h"
 #include "files/FileNames.h"
 #include "support/CraftedGame.h"
+#include "support/LevelBuilder.h"
 
 class QMenu;
 class QPushButton;
@@ -55,8 +56,6 @@ class CMainWindowTest : public ::testing::Test {
 inline constexpr const char* kPrefFlagsKey = "Config/PrefFlags";
 inline constexpr const char* kCurrentStyleKey = "Config/CurrentStyle";
 
-// A level with the given rules and a fresh high-score table.
-CLevel MakeLevel(const char* name, int colours, int rectWidth, int rectHeight, int boardSize, bool builtIn);
 // The 300-byte record: two records are the same level when these agree.
 std::vector<std::uint8_t> RecordBytes(const CLevel& level);
 // Writes "gsdata.sav" into the working folder.

@@ -25,7 +25,6 @@ namespace {
 using test::CMainWindowTest;
 using test::Entries;
 using test::kFourFiles;
-using test::MakeLevel;
 using CBytes = std::vector<std::uint8_t>;
 using CNames = std::vector<std::string>;
 
@@ -60,7 +59,8 @@ class MainWindowDamagedFiles : public CMainWindowTest {
     {
         CMainWindowTest::SetUp();
         test::WriteLevelFile(
-            {MakeLevel("Mine", 7, 5, 2, 20, false), MakeLevel("Yours", 10, 6, 1, 24, false)});
+            {MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2}),
+             MakeLevel({.name = "Yours", .colours = 10, .board = 24, .rectWidth = 6, .rectHeight = 1})});
         SetSetting(test::kCurrentStyleKey, 1);
         CMainWindow& first = OpenWindow();
         first.BoardView().Colours() = OwnColours();

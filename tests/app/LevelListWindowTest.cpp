@@ -15,15 +15,19 @@ namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
-using test::MakeLevel;
 using test::RecordBytes;
 using CNames = std::vector<std::string>;
 
 // Two levels that come with the game, then two of the player's.
 std::vector<CLevel> FourLevels()
 {
-    return {MakeLevel("Classic", 5, 4, 3, 16, true), MakeLevel("Tiny", 3, 2, 2, 10, true),
-            MakeLevel("Mine", 7, 5, 2, 20, false), MakeLevel("Yours", 10, 6, 1, 24, false)};
+    return {
+        MakeLevel(
+            {.name = "Classic", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true}),
+        MakeLevel(
+            {.name = "Tiny", .colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2, .builtIn = true}),
+        MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2}),
+        MakeLevel({.name = "Yours", .colours = 10, .board = 24, .rectWidth = 6, .rectHeight = 1})};
 }
 
 CHighScoreTable WonScores()
@@ -90,7 +94,8 @@ class MainWindowCurrentStyle : public MainWindowLevels,
 
 TEST_P(MainWindowCurrentStyle, NamesTheLevelOrFallsBackToLevel0)
 {
-    m_levels.push_back(MakeLevel("Fifth", 4, 3, 3, 12, false));
+    m_levels.push_back(
+        MakeLevel({.name = "Fifth", .colours = 4, .board = 12, .rectWidth = 3, .rectHeight = 3}));
     test::WriteLevelFile(m_levels);
     SetSetting(test::kCurrentStyleKey, GetParam().value);
     OpenWindow();
@@ -171,7 +176,8 @@ TEST_F(MainWindowLevels, HighScoresWonOnALevelComeBackWhenItIsChosenAgain)
 
 TEST_F(MainWindowLevels, TwoLevelsOfTheSameNameKeepTheirTablesApart)
 {
-    m_levels = {MakeLevel("Twin", 5, 4, 3, 16, false), MakeLevel("Twin", 6, 3, 3, 14, false)};
+    m_levels = {MakeLevel({.name = "Twin", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3}),
+                MakeLevel({.name = "Twin", .colours = 6, .board = 14, .rectWidth = 3, .rectHeight = 3})};
     test::WriteLevelFile(m_levels);
     CMainWindow& window = OpenWindow();
     window.Game().m_level.SetHighScores(WonScores());
@@ -218,7 +224,7 @@ TEST_F(MainWindowLevels, ABuiltInLevelIsNotDeleted)
 
 TEST_F(MainWindowLevels, TheOnlyLevelIsNotDeletedEvenWhenItIsThePlayers)
 {
-    m_levels = {MakeLevel("Alone", 6, 3, 3, 14, false)};
+    m_levels = {MakeLevel({.name = "Alone", .colours = 6, .board = 14, .rectWidth = 3, .rectHeight = 3})};
     test::WriteLevelFile(m_levels);
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
@@ -231,7 +237,8 @@ TEST_F(MainWindowLevels, TheOnlyLevelIsNotDeletedEvenWhenItIsThePlayers)
 TEST_F(MainWindowLevels, ABuiltInEntryStaysWhileASavedPlayersLevelIsPlayedOverIt)
 {
     test::CCraftedGame saved;
-    saved.level = MakeLevel("Elsewhere", 4, 2, 2, 12, false);
+    saved.level =
+        MakeLevel({.name = "Elsewhere", .colours = 4, .board = 12, .rectWidth = 2, .rectHeight = 2});
     saved.board.Reset(12, 12);
     for (int colour = 0; colour < CGame::kQueueLength; ++colour)
         saved.queue.push_back(test::SingleCell(colour % 4));

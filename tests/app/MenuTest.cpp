@@ -236,7 +236,13 @@ class MainWindowDeleteItem : public CMainWindowTest {
     {
         CMainWindowTest::SetUp();
         test::WriteLevelFile(
-            {test::MakeLevel("Shipped", 5, 4, 3, 16, true), test::MakeLevel("Mine", 6, 3, 3, 14, false)});
+            {MakeLevel({.name = "Shipped",
+                        .colours = 5,
+                        .board = 16,
+                        .rectWidth = 4,
+                        .rectHeight = 3,
+                        .builtIn = true}),
+             MakeLevel({.name = "Mine", .colours = 6, .board = 14, .rectWidth = 3, .rectHeight = 3})});
     }
 
     bool DeleteEnabled()

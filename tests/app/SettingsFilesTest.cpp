@@ -24,7 +24,6 @@ namespace {
 using test::CMainWindowTest;
 using test::Entries;
 using test::kFourFiles;
-using test::MakeLevel;
 using test::RecordBytes;
 
 constexpr int kRed = 0;
@@ -34,7 +33,7 @@ constexpr int kRed = 0;
 test::CCraftedGame ScoringGame()
 {
     test::CCraftedGame game;
-    game.level = MakeLevel("Crafted", 6, 2, 1, 12, false);
+    game.level = MakeLevel({.name = "Crafted", .colours = 6, .board = 12, .rectWidth = 2, .rectHeight = 1});
     game.board.Reset(12, 12);
     game.board.CellAt(1, 0).Set(kRed);
     for (int i = 0; i < CGame::kQueueLength; ++i)
@@ -253,8 +252,20 @@ class MainWindowSavedLevel : public MainWindowFiles {
     void SetUp() override
     {
         MainWindowFiles::SetUp();
-        test::WriteLevelFile({MakeLevel("Classic", 5, 4, 3, 16, true), MakeLevel("Tiny", 3, 2, 2, 10, true),
-                              MakeLevel("Mine", 7, 5, 2, 20, false)});
+        test::WriteLevelFile(
+            {MakeLevel({.name = "Classic",
+                        .colours = 5,
+                        .board = 16,
+                        .rectWidth = 4,
+                        .rectHeight = 3,
+                        .builtIn = true}),
+             MakeLevel({.name = "Tiny",
+                        .colours = 3,
+                        .board = 10,
+                        .rectWidth = 2,
+                        .rectHeight = 2,
+                        .builtIn = true}),
+             MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2})});
         SetSetting(test::kCurrentStyleKey, 2);
         m_saved = ScoringGame();
         m_saved.board.CellAt(7, 7).Set(3);

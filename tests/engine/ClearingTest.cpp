@@ -123,7 +123,11 @@ TEST_P(Clearing, DropClearsTheFoundRegionsAndScoresThem)
     CPiece piece;
     for (const CPieceCell& cell : c.piece)
         piece.AddCell(cell);
-    harness.Load({MakeLevel(0, 50, c.rules.evil, 5, 8, c.rules.rectWidth, c.rules.rectHeight),
+    harness.Load({MakeLevel({.evil = c.rules.evil,
+                             .colours = 5,
+                             .board = 8,
+                             .rectWidth = c.rules.rectWidth,
+                             .rectHeight = c.rules.rectHeight}),
                   BoardFromRows(c.rows),
                   {piece},
                   0});
@@ -162,7 +166,7 @@ TEST(Clearing, ADropWithoutAClearKeepsTheScoreAndEmptiesTheClearedList)
 {
     CGameHarness harness;
     const CPiece cell = MakePiece({{0, 0, 1}});
-    harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3),
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
                   BoardFromRows({"1111....", "1111....", "111.....", "........", "........", "........",
                                  "........", "........"}),
                   {cell, cell},
@@ -183,7 +187,7 @@ TEST(Clearing, ADropWithoutAClearKeepsTheScoreAndEmptiesTheClearedList)
 TEST(Clearing, FadingOffStillClearsButFadesNothing)
 {
     CGameHarness harness;
-    harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3),
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
                   BoardFromRows({"1111....", "1111....", "111.....", "........", "........", "........",
                                  "........", "........"}),
                   {MakePiece({{0, 0, 1}})},

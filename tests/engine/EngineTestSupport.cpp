@@ -57,21 +57,6 @@ std::vector<std::pair<int, int>> RelativeCells(const CPiece& piece)
     return cells;
 }
 
-CLevel MakeLevel(int shapeSet, int twoColourPercent, int evilPercent, int colourCount, int boardSize,
-                 int rectWidth, int rectHeight, bool extraEvil)
-{
-    CLevel level;
-    level.m_shapeSet = shapeSet;
-    level.m_twoColourPercent = twoColourPercent;
-    level.m_evilPercent = evilPercent;
-    level.m_colourCount = colourCount;
-    level.m_boardSize = boardSize;
-    level.m_rectWidth = rectWidth;
-    level.m_rectHeight = rectHeight;
-    level.m_extraEvil = extraEvil;
-    return level;
-}
-
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;

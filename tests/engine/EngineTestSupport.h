@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "sim/SimFakes.h"
 #include "support/CraftedGame.h"
+#include "support/LevelBuilder.h"
 
 namespace zantrel::test {
 
@@ -25,10 +26,6 @@ CPiece MakePiece(std::initializer_list<CPieceCell> cells, int x = 0, int y = 0);
 
 // The relative cells of a piece as (x, y) pairs, in the piece's order.
 std::vector<std::pair<int, int>> RelativeCells(const CPiece& piece);
-
-// A level with the given rules and otherwise the defaults.
-CLevel MakeLevel(int shapeSet, int twoColourPercent, int evilPercent, int colourCount, int boardSize,
-                 int rectWidth, int rectHeight, bool extraEvil = false);
 
 // Saved games made up by a test (support/CraftedGame.h).
 using test::CCraftedGame;

@@ -126,9 +126,21 @@ TEST(Level, ResetScoresGivesFiveNobodiesWithNoScore)
 
 TEST(Level, TakeScoresFromCopiesTheWholeTableOfTheSameLevel)
 {
-    CLevel mine = MakeLevel(1, 20, 5, 6, 12, 3, 3);
+    CLevel mine = MakeLevel({.shapeSet = 1,
+                             .twoColour = 20,
+                             .evil = 5,
+                             .colours = 6,
+                             .board = 12,
+                             .rectWidth = 3,
+                             .rectHeight = 3});
     mine.SetName("Tower");
-    CLevel played = MakeLevel(2, 80, 15, 9, 20, 6, 2);
+    CLevel played = MakeLevel({.shapeSet = 2,
+                               .twoColour = 80,
+                               .evil = 15,
+                               .colours = 9,
+                               .board = 20,
+                               .rectWidth = 6,
+                               .rectHeight = 2});
     played.SetName("Tower");
     played.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}});
     played.m_names[1][10] = 'q'; // a byte after the terminating zero travels too
@@ -230,7 +242,13 @@ TEST_P(LevelRecordBadRule, IsReadAsItStandsAndPlayedWithTheRuleInRange)
     // played; the record itself is the player's and is written back as it was.
     std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
     PutInt32(bytes, GetParam().offset, GetParam().value);
-    CLevel level = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    CLevel level = MakeLevel({.shapeSet = 1,
+                              .twoColour = 10,
+                              .evil = 2,
+                              .colours = 3,
+                              .board = 9,
+                              .rectWidth = 2,
+                              .rectHeight = 2});
     CArchive archive(bytes);
     ASSERT_NO_THROW(level.Serialize(archive)) << GetParam().field << " = " << GetParam().value;
     EXPECT_FALSE(level.HasValidRules());
@@ -253,7 +271,13 @@ TEST_P(LevelRecordBadRule, IsReadAsItStandsAndPlayedWithTheRuleInRange)
 
 TEST(LevelRecord, ARuleOutOfRangeIsPlayedAtTheNearestEndOfItsRange)
 {
-    CLevel level = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    CLevel level = MakeLevel({.shapeSet = 1,
+                              .twoColour = 10,
+                              .evil = 2,
+                              .colours = 3,
+                              .board = 9,
+                              .rectWidth = 2,
+                              .rectHeight = 2});
     level.m_shapeSet = 3;
     level.m_twoColourPercent = -1;
     level.m_evilPercent = 21;
@@ -275,7 +299,13 @@ TEST(LevelRecord, ARuleOutOfRangeIsPlayedAtTheNearestEndOfItsRange)
     EXPECT_EQ(level.Playable().m_shapeSet, kNoShapeSet);
     EXPECT_EQ(level.Playable().m_boardSize, 8);
     EXPECT_EQ(level.Playable().m_colourCount, 1);
-    const CLevel inRange = MakeLevel(1, 10, 2, 3, 9, 2, 2);
+    const CLevel inRange = MakeLevel({.shapeSet = 1,
+                                      .twoColour = 10,
+                                      .evil = 2,
+                                      .colours = 3,
+                                      .board = 9,
+                                      .rectWidth = 2,
+                                      .rectHeight = 2});
     EXPECT_EQ(RecordOf(inRange.Playable()), RecordOf(inRange));
 }
 

@@ -15,7 +15,7 @@ class Moves : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3),
+        harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
                       BoardFromRows(std::vector<std::string>(8, "........")),
                       {LPiece(3), LPiece(4)},
                       0});
@@ -133,8 +133,10 @@ TEST(MovesWithAnEmptyQueue, TakingFromASavedGameWithoutPiecesDealsFirst)
 {
     // A saved game may hold no pieces at all; taking must not read an empty queue.
     CGameHarness harness;
-    harness.Load(
-        {MakeLevel(0, 50, 0, 5, 8, 4, 3), BoardFromRows(std::vector<std::string>(8, "........")), {}, 0});
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
+                  BoardFromRows(std::vector<std::string>(8, "........")),
+                  {},
+                  0});
     ASSERT_EQ(harness.game.GetQueueLength(), 0);
     EXPECT_EQ(harness.game.GetQueuePiece(0), nullptr);
     harness.Take();

@@ -276,7 +276,13 @@ TEST(Dealing, ANewGamesQueueIsHandWorkedFromSeedOne)
 
 TEST(Dealing, ANewGameDealsTenPiecesOneAfterTheOtherFromOneSequence)
 {
-    const CLevel level = MakeLevel(1, 60, 15, 7, 12, 4, 3);
+    const CLevel level = MakeLevel({.shapeSet = 1,
+                                    .twoColour = 60,
+                                    .evil = 15,
+                                    .colours = 7,
+                                    .board = 12,
+                                    .rectWidth = 4,
+                                    .rectHeight = 3});
     CGameHarness harness(123456);
     harness.game.m_level = level;
     harness.game.NewGame(true);
@@ -299,7 +305,8 @@ TEST(Dealing, OneColourLevelsMoveTheTwoColourShareToTheOneColourEvilBank)
     };
     for (Case c : {Case{50, 0.42, 0.58}, Case{100, 1.0, 1.0}, Case{0, 0.0, 0.0}}) {
         CGameHarness harness(2024);
-        harness.game.m_level = MakeLevel(0, c.twoColour, 0, 1, 8, 4, 3);
+        harness.game.m_level =
+            MakeLevel({.twoColour = c.twoColour, .colours = 1, .board = 8, .rectWidth = 4, .rectHeight = 3});
         int evil = 0, dealt = 0;
         for (int game = 0; game < 100; ++game) {
             harness.game.NewGame(true);
@@ -322,7 +329,8 @@ TEST(Dealing, OneColourLevelsMoveTheTwoColourShareToTheOneColourEvilBank)
 TEST(Dealing, TwoColourMediumPiecesHaveTwoColours)
 {
     CGameHarness harness(55);
-    harness.game.m_level = MakeLevel(1, 100, 0, 2, 8, 4, 3);
+    harness.game.m_level = MakeLevel(
+        {.shapeSet = 1, .twoColour = 100, .colours = 2, .board = 8, .rectWidth = 4, .rectHeight = 3});
     for (int game = 0; game < 30; ++game) {
         harness.game.NewGame(true);
         for (const CPiece& piece : harness.Queue()) {
@@ -367,7 +375,13 @@ TEST_P(ExtraEvil, AddsTwoPercentForEveryFullThousandOfTheScore)
     // 'Evil' 10: 14 at 2999 points (no 'Evil' piece for this draw), 16 at 3000.
     const std::uint32_t seed = SeedWithSecondDrawAt14Or15();
     CGameHarness harness(seed);
-    harness.Load({MakeLevel(0, 0, 10, 5, 8, 4, 3, GetParam().extraEvil),
+    harness.Load({MakeLevel({.twoColour = 0,
+                             .evil = 10,
+                             .colours = 5,
+                             .board = 8,
+                             .rectWidth = 4,
+                             .rectHeight = 3,
+                             .extraEvil = GetParam().extraEvil}),
                   BoardFromRows(std::vector<std::string>(8, "........")),
                   std::vector<CPiece>(9, MakePiece({{0, 0, 1}})), GetParam().score});
     harness.random.Seed(seed);
@@ -409,7 +423,12 @@ TEST(Refill, DealtPiecesAreNormalisedAndUseOnlyTheLevelsColours)
 {
     for (int colours = 1; colours <= 10; ++colours) {
         CGameHarness harness(static_cast<std::uint32_t>(colours * 17));
-        harness.game.m_level = MakeLevel(colours % 3, 50, 20, colours, 10, 4, 3);
+        harness.game.m_level = MakeLevel({.shapeSet = colours % 3,
+                                          .evil = 20,
+                                          .colours = colours,
+                                          .board = 10,
+                                          .rectWidth = 4,
+                                          .rectHeight = 3});
         for (int game = 0; game < 10; ++game) {
             harness.game.NewGame(true);
             for (const CPiece& piece : harness.Queue()) {

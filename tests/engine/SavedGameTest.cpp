@@ -76,7 +76,13 @@ GameState StateOf(const CGame& game)
 // A game in the middle of things: a clear behind it, a piece in the hand.
 void PlayIntoTheMiddle(CGameHarness& harness)
 {
-    CLevel level = MakeLevel(1, 30, 5, 6, 8, 4, 3);
+    CLevel level = MakeLevel({.shapeSet = 1,
+                              .twoColour = 30,
+                              .evil = 5,
+                              .colours = 6,
+                              .board = 8,
+                              .rectWidth = 4,
+                              .rectHeight = 3});
     level.SetName("Middle");
     level.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}});
     harness.Load({level,
@@ -94,7 +100,7 @@ CCraftedGame SmallGame()
 {
     CBoard board = BoardFromRows(
         {"1.......", "........", "........", "...4....", "........", "........", "........", ".......2"});
-    return {MakeLevel(0, 50, 0, 5, 8, 4, 3),
+    return {MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
             board,
             {MakePiece({{-1, 0, 1}, {0, 0, 2}, {1, 1, 3}}, 2, 2), MakePiece({{0, 0, 9}})},
             55};
@@ -103,7 +109,7 @@ CCraftedGame SmallGame()
 TEST(SavedGameLayout, AFreshGameHasAnEmptyBoardImageTenPiecesAndNoScore)
 {
     CGameHarness harness(9);
-    harness.game.m_level = MakeLevel(0, 50, 0, 5, 8, 4, 3);
+    harness.game.m_level = MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3});
     harness.game.NewGame(true);
     const std::vector<std::uint8_t> bytes = SavedGameBytes(harness.game);
 

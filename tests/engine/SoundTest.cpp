@@ -20,7 +20,7 @@ Played PlayedOf(const CGameHarness& harness)
 // a score entering the table, and one that does not.
 void PlayEverySoundingEvent(CGameHarness& harness)
 {
-    harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3),
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
                   BoardFromRows({"1111....", "1111....", "111.....", "........", "........", "........",
                                  "........", "........"}),
                   {MakePiece({{0, 0, 1}}), MakePiece({{0, 0, 2}})},

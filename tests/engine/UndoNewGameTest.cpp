@@ -29,7 +29,10 @@ class Undo : public ::testing::Test {
   protected:
     void LoadWith(const std::vector<std::string>& rows, std::int32_t score = 0)
     {
-        harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3), BoardFromRows(rows), {cell1, cell2, cell1}, score});
+        harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
+                      BoardFromRows(rows),
+                      {cell1, cell2, cell1},
+                      score});
     }
 
     const CPiece cell1 = MakePiece({{0, 0, 1}});
@@ -144,7 +147,12 @@ class GameOver : public ::testing::Test {
   protected:
     void LoadFull(std::int32_t score, bool extraEvil = false)
     {
-        CLevel level = MakeLevel(0, 0, 0, 5, 8, 4, 3, extraEvil);
+        CLevel level = MakeLevel({.twoColour = 0,
+                                  .colours = 5,
+                                  .board = 8,
+                                  .rectWidth = 4,
+                                  .rectHeight = 3,
+                                  .extraEvil = extraEvil});
         level.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {500, 400, 300, 200, 100}});
         if (score == 0)
             level.ResetScores();
@@ -193,7 +201,7 @@ TEST_F(GameOver, AHeldPieceThatFitsOnlyTurnedIsNoGameOver)
 {
     std::vector<std::string> rows = FullBoard();
     rows[7] = "1212....";
-    harness.Load({MakeLevel(0, 0, 0, 5, 8, 4, 3),
+    harness.Load({MakeLevel({.twoColour = 0, .colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
                   BoardFromRows(rows),
                   {MakePiece({{0, -1, 3}, {0, 0, 3}, {0, 1, 3}, {0, 2, 3}})},
                   0});
@@ -219,7 +227,10 @@ TEST(NewButton, ABeatingScoreShowsTheTableBeforeTheNewGame)
     } dialog;
     dialog.game = &harness.game;
     harness.game.AttachDialogs(&dialog, &harness.gameOver);
-    harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3), BoardFromRows(kEmpty8), {}, 75});
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
+                  BoardFromRows(kEmpty8),
+                  {},
+                  75});
 
     // What the New button does.
     EXPECT_TRUE(harness.game.EnterHighScore());
@@ -235,7 +246,7 @@ TEST(NewButton, ABeatingScoreShowsTheTableBeforeTheNewGame)
 TEST(NewButton, AScoreThatDoesNotEnterPlaysTheMissSoundOnly)
 {
     CGameHarness harness;
-    CLevel level = MakeLevel(0, 50, 0, 5, 8, 4, 3);
+    CLevel level = MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3});
     level.SetHighScores({{"a", "b", "c", "d", "e"}, {50, 40, 30, 20, 10}});
     harness.Load({level, BoardFromRows(kEmpty8), {}, 10});
     EXPECT_FALSE(harness.game.EnterHighScore());
@@ -247,7 +258,10 @@ TEST(NewButton, AScoreThatDoesNotEnterPlaysTheMissSoundOnly)
 TEST(HighScores, NamesComeBackCutToThirtyNineCharacters)
 {
     CGameHarness harness;
-    harness.Load({MakeLevel(0, 50, 0, 5, 8, 4, 3), BoardFromRows(kEmpty8), {}, 75});
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
+                  BoardFromRows(kEmpty8),
+                  {},
+                  75});
     harness.highScores.m_typedName = std::string(60, 'x');
     ASSERT_TRUE(harness.game.EnterHighScore());
     EXPECT_EQ(harness.game.m_level.GetHighScores().names[0], std::string(39, 'x'));
@@ -256,7 +270,7 @@ TEST(HighScores, NamesComeBackCutToThirtyNineCharacters)
 TEST(HighScores, ShowingTheTableStoresWhatTheDialogReturnsWithoutASound)
 {
     CGameHarness harness;
-    CLevel level = MakeLevel(0, 50, 0, 5, 8, 4, 3);
+    CLevel level = MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3});
     level.SetHighScores({{"a", "b", "c", "d", "e"}, {50, 40, 30, 20, 10}});
     harness.Load({level, BoardFromRows(kEmpty8), {}, 1000});
     harness.highScores.m_returnReplacement = true;
@@ -272,10 +286,13 @@ TEST(HighScores, ShowingTheTableStoresWhatTheDialogReturnsWithoutASound)
 TEST(NewGame, ResetDealsAFreshGameOnTheLevelsBoard)
 {
     CGameHarness harness;
-    harness.Load(
-        {MakeLevel(0, 50, 0, 5, 8, 4, 3), BoardFromRows(kAlmostBlock), {MakePiece({{0, 0, 1}})}, 900});
+    harness.Load({MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}),
+                  BoardFromRows(kAlmostBlock),
+                  {MakePiece({{0, 0, 1}})},
+                  900});
     harness.Take();
-    harness.game.m_level = MakeLevel(1, 50, 0, 5, 12, 4, 3);
+    harness.game.m_level =
+        MakeLevel({.shapeSet = 1, .colours = 5, .board = 12, .rectWidth = 4, .rectHeight = 3});
     harness.view.m_calls.clear();
     harness.display.m_calls.clear();
     harness.game.NewGame(true);
@@ -301,8 +318,8 @@ TEST(NewGame, WithoutResetKeepsTheSavedGameAndOnlyBringsTheDisplaysUpToDate)
     CGameHarness harness;
     const CBoard board = BoardFromRows(kAlmostBlock);
     const std::vector<CPiece> queue{MakePiece({{0, 0, 1}}), MakePiece({{0, 0, 2}, {1, 0, 3}})};
-    const std::vector<std::uint8_t> saved =
-        SavedGameBytes({MakeLevel(0, 50, 0, 5, 8, 4, 3), board, queue, 321});
+    const std::vector<std::uint8_t> saved = SavedGameBytes(
+        {MakeLevel({.colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3}), board, queue, 321});
     ASSERT_TRUE(LoadSavedGameBytes(harness.game, saved));
     const std::uint32_t state = harness.random.State();
     harness.game.NewGame(false);
@@ -330,7 +347,8 @@ TEST(NewGame, ExtraEvilStartsFromThePlainShareAgain)
 {
     // Ten pieces after a game that ended at 10000 points come as at 0 points,
     // not with the 20 % more that 10000 points would add.
-    const CLevel level = MakeLevel(0, 0, 0, 5, 8, 4, 3, true);
+    const CLevel level = MakeLevel(
+        {.twoColour = 0, .colours = 5, .board = 8, .rectWidth = 4, .rectHeight = 3, .extraEvil = true});
     CGameHarness ended(77);
     ended.Load({level, BoardFromRows(kEmpty8), {}, 10000});
     ended.game.NewGame(true);

@@ -8,20 +8,12 @@
 
 #include "FileTestSupport.h"
 #include "files/LevelList.h"
+#include "support/LevelBuilder.h"
 
 namespace zantrel::test {
 namespace {
 
 using CNames = std::vector<std::string>;
-
-CLevel MakeLevel(std::string_view name, bool builtIn, int colours = 5)
-{
-    CLevel level;
-    level.SetName(name);
-    level.m_builtIn = builtIn;
-    level.m_colourCount = colours;
-    return level;
-}
 
 void WinScore(CLevel& level, int score, const std::string& name)
 {
@@ -38,10 +30,10 @@ class LevelListTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        m_levels.Append(MakeLevel("Alpha", true, 3));
-        m_levels.Append(MakeLevel("Beta", true, 4));
-        m_levels.Append(MakeLevel("Gamma", false, 6));
-        m_levels.Append(MakeLevel("Delta", false, 7));
+        m_levels.Append(MakeLevel({.name = "Alpha", .colours = 3, .builtIn = true}));
+        m_levels.Append(MakeLevel({.name = "Beta", .colours = 4, .builtIn = true}));
+        m_levels.Append(MakeLevel({.name = "Gamma", .colours = 6}));
+        m_levels.Append(MakeLevel({.name = "Delta", .colours = 7}));
     }
 
     void Play(int position)
@@ -96,7 +88,7 @@ TEST_F(LevelListTest, StoreBackGivesTheCurrentEntryTheScoresWon)
 TEST_F(LevelListTest, StoreBackSkipsAnEntryOfAnotherName)
 {
     m_levels.SetCurrentLevel(2);
-    m_playing = MakeLevel("gamma", false);
+    m_playing = MakeLevel({.name = "gamma"});
     WinScore(m_playing, 480, "Kim");
     EXPECT_FALSE(m_levels.StoreBackScores(m_playing));
     EXPECT_EQ(m_levels.GetAt(2).GetHighScores().scores[0], 0);
@@ -140,7 +132,7 @@ TEST_F(LevelListTest, InvalidChoiceOnlyStoresBack)
 
 TEST_F(LevelListTest, LevelsOfTheSameNameKeepTheirTablesApart)
 {
-    m_levels.Append(MakeLevel("Gamma", false));
+    m_levels.Append(MakeLevel({.name = "Gamma"}));
     Play(2);
     WinScore(m_playing, 120, "Ola");
     ASSERT_TRUE(m_levels.ChooseLevel(4, m_playing));
@@ -235,11 +227,12 @@ TEST_P(LevelListDeleteRefused, NothingChanges)
 {
     const CDeleteCase& deleteCase = GetParam();
     CLevelList levels;
-    const CLevel all[] = {MakeLevel("Alpha", true), MakeLevel("Beta", true), MakeLevel("Gamma", false),
-                          MakeLevel("Delta", false)};
+    const CLevel all[] = {MakeLevel({.name = "Alpha", .builtIn = true}),
+                          MakeLevel({.name = "Beta", .builtIn = true}), MakeLevel({.name = "Gamma"}),
+                          MakeLevel({.name = "Delta"})};
     for (int i = 0; i < deleteCase.count; ++i)
         levels.Append(all[i]);
-    CLevel playing = deleteCase.played < 0 ? MakeLevel("Elsewhere", false) : all[deleteCase.played];
+    CLevel playing = deleteCase.played < 0 ? MakeLevel({.name = "Elsewhere"}) : all[deleteCase.played];
     levels.SetCurrentLevel(deleteCase.played);
     const CNames names = levels.GetNames();
     const int current = levels.GetCurrentLevel();
@@ -262,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelListDeleteRefused,
 TEST(LevelList, OnlyEntryOfThePlayersOwnIsKept)
 {
     CLevelList levels;
-    levels.Append(MakeLevel("Mine", false));
+    levels.Append(MakeLevel({.name = "Mine"}));
     CLevel playing = levels.GetAt(0);
     EXPECT_TRUE(IsDeleteLevelEnabled(playing));
     EXPECT_FALSE(levels.DeleteLevel(0, playing));

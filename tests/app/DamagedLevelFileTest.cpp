@@ -78,8 +78,13 @@ class MainWindowLevelFile : public CMainWindowTest, public ::testing::WithParamI
 
 TEST_P(MainWindowLevelFile, EveryRecordIsPlayedAndKeptByteForByte)
 {
-    WriteLevelFile({MakeLevel("Ann", 5, 4, 3, 16, true), MakeLevel("Bob", 6, 3, 3, 12, true),
-                    MakeLevel("Cy", 7, 2, 5, 20, false), MakeLevel("Di", 4, 5, 2, 10, false)});
+    WriteLevelFile(
+        {MakeLevel(
+             {.name = "Ann", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true}),
+         MakeLevel(
+             {.name = "Bob", .colours = 6, .board = 12, .rectWidth = 3, .rectHeight = 3, .builtIn = true}),
+         MakeLevel({.name = "Cy", .colours = 7, .board = 20, .rectWidth = 2, .rectHeight = 5}),
+         MakeLevel({.name = "Di", .colours = 4, .board = 10, .rectWidth = 5, .rectHeight = 2})});
     const CBytes original = GetParam().damage(ReadFile(kLevelFileName));
     WriteFile(kLevelFileName, original);
 
@@ -130,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CMainWindowTest, ALevelWithARuleOutOfRangeIsPlayedWithTheRuleInRange)
 {
-    WriteLevelFile({MakeLevel("Huge", 5, 4, 3, 16, true)});
+    WriteLevelFile({MakeLevel(
+        {.name = "Huge", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true})});
     CBytes bytes = ReadFile(kLevelFileName);
     PutInt32(bytes, kHeader + kBoardSizeAt, 99);
     PutInt32(bytes, kHeader + kColourCountAt, 131075);

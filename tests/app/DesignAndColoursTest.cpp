@@ -75,7 +75,7 @@ class DesignAndColours : public CMainWindowTest {
     void SetUp() override
     {
         CMainWindowTest::SetUp();
-        WriteLevelFile({MakeLevel("Classic", 5, 4, 3, 16, true), MakeLevel("Tiny", 3, 2, 2, 10, true)});
+        WriteLevelFile({MakeLevel({.name = "Classic", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true}), MakeLevel({.name = "Tiny", .colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2, .builtIn = true})});
     }
 };
 

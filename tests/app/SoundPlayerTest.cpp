@@ -124,7 +124,7 @@ TEST_P(MainWindowSoundOutput, ADropThatClearsIsHeardOnlyWithSoundOn)
 {
     const bool soundOn = GetParam();
     CCraftedGame game;
-    game.level = MakeLevel("Crafted", 6, 2, 1, 12, false);
+    game.level = MakeLevel({.name = "Crafted", .colours = 6, .board = 12, .rectWidth = 2, .rectHeight = 1});
     game.board.Reset(12, 12);
     game.board.CellAt(1, 0).Set(0);
     for (int i = 0; i < CGame::kQueueLength; ++i)

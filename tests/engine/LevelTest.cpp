@@ -1,10 +1,11 @@
-#include <cstring>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
 #include "engine/Archive.h"
 #include "engine/Level.h"
+#include "support/LevelRecord.h"
 
 namespace zantrel::test {
 namespace {
@@ -19,33 +20,26 @@ std::vector<std::uint8_t> RecordOf(CLevel level)
     return archive.Buffer();
 }
 
-void PutName(std::vector<std::uint8_t>& bytes, std::size_t offset, const std::string& name)
+// A record with every field set apart from the defaults, fill bytes and a
+// byte after a name's zero included.
+CLevelRecordFields HandMadeRecord()
 {
-    std::memcpy(bytes.data() + offset, name.data(), name.size());
+    CLevelRecordFields fields;
+    fields.rules = {2, 35, 12, 7, 20, 5, 2};
+    fields.extraEvil = 1;
+    fields.builtIn = 1;
+    fields.fill = {0xAB, 0xCD}; // fill bytes mean nothing
+    fields.reserved = 77;
+    fields.names = {"Ann", std::string("Bob\0junk", 8), "Cy", "Di", "Ed"};
+    fields.name = "Hand made";
+    return fields;
 }
 
-// A record laid out by hand, byte by byte.
 std::vector<std::uint8_t> HandWrittenRecord(std::uint32_t tag)
 {
-    std::vector<std::uint8_t> bytes(300, 0);
-    PutInt32(bytes, 0, static_cast<std::int32_t>(tag));
-    const std::int32_t rules[7] = {2, 35, 12, 7, 20, 5, 2};
-    for (int i = 0; i < 7; ++i)
-        PutInt32(bytes, 4 + 4 * i, rules[i]);
-    bytes[32] = 1; // extra 'Evil'
-    bytes[33] = 1; // built in
-    bytes[34] = 0xAB;
-    bytes[35] = 0xCD; // fill bytes mean nothing
-    const std::int32_t scores[5] = {900, 700, 500, 300, 100};
-    for (int i = 0; i < 5; ++i)
-        PutInt32(bytes, 36 + 4 * i, scores[i]);
-    PutInt32(bytes, 56, 77);
-    const char* names[5] = {"Ann", "Bob", "Cy", "Di", "Ed"};
-    for (int i = 0; i < 5; ++i)
-        PutName(bytes, 60 + 40 * i, names[i]);
-    PutName(bytes, 60 + 40 + 4, "junk"); // after the terminating zero of "Bob"
-    PutName(bytes, 260, "Hand made");
-    return bytes;
+    CLevelRecordFields fields = HandMadeRecord();
+    fields.tag = tag;
+    return LevelRecordBytes(fields);
 }
 
 CLevel Read(const std::vector<std::uint8_t>& bytes)
@@ -196,11 +190,12 @@ TEST(LevelRecord, TheTagWordIsNotInterpreted)
 
 TEST(LevelRecord, IsWrittenWithTheTagFillZerosAndCleanNames)
 {
-    std::vector<std::uint8_t> expected = HandWrittenRecord(0x0043593C);
-    expected[34] = 0;
-    expected[35] = 0;
-    std::memset(expected.data() + 60 + 40 + 3, 0, 37); // nothing after "Bob"'s zero
-    EXPECT_EQ(RecordOf(Read(HandWrittenRecord(0x0043593C))), expected);
+    CLevelRecordFields clean = HandMadeRecord();
+    clean.fill = {0, 0};
+    clean.names[1] = "Bob"; // nothing after its zero
+    EXPECT_EQ(RecordOf(Read(HandWrittenRecord(0x0043593C))), LevelRecordBytes(clean));
+    EXPECT_EQ(RecordOf(Read(HandWrittenRecord(0x12345678))), LevelRecordBytes(clean))
+        << "the tag is written anew";
     EXPECT_EQ(RecordOf(CLevel()).size(), 300u);
 }
 
@@ -222,26 +217,17 @@ TEST(LevelRecord, ANameOfThirtyNineCharactersFillsItsFieldUpToTheLastByte)
     EXPECT_EQ(Read(bytes).GetName(), std::string(39, 'Z'));
 }
 
-struct BadRule {
-    const char* field;
-    std::size_t offset;
-    std::int32_t value;
-};
-
-void PrintTo(const BadRule& rule, std::ostream* os)
-{
-    *os << rule.field << " = " << rule.value;
-}
-
-class LevelRecordBadRule : public ::testing::TestWithParam<BadRule> {};
+class LevelRecordBadRule : public ::testing::TestWithParam<CRuleValue> {};
 
 TEST_P(LevelRecordBadRule, IsReadAsItStandsAndPlayedWithTheRuleInRange)
 {
     // Such rules would divide by zero (target 0), index beyond the board storage
     // (size above 24) or draw from an empty range (no colours) if they were
     // played; the record itself is the player's and is written back as it was.
-    std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
-    PutInt32(bytes, GetParam().offset, GetParam().value);
+    CLevelRecordFields fields = HandMadeRecord();
+    fields.rules[GetParam().rule] = GetParam().value;
+    const std::vector<std::uint8_t> bytes = LevelRecordBytes(fields);
+    const std::size_t offset = RuleOffset(GetParam().rule);
     CLevel level = MakeLevel({.shapeSet = 1,
                               .twoColour = 10,
                               .evil = 2,
@@ -250,18 +236,18 @@ TEST_P(LevelRecordBadRule, IsReadAsItStandsAndPlayedWithTheRuleInRange)
                               .rectWidth = 2,
                               .rectHeight = 2});
     CArchive archive(bytes);
-    ASSERT_NO_THROW(level.Serialize(archive)) << GetParam().field << " = " << GetParam().value;
+    ASSERT_NO_THROW(level.Serialize(archive));
     EXPECT_FALSE(level.HasValidRules());
     const std::vector<std::uint8_t> read = RecordOf(level);
-    EXPECT_EQ(Int32At(read, GetParam().offset), GetParam().value) << "the rule as it stands";
+    EXPECT_EQ(Int32At(read, offset), GetParam().value) << "the rule as it stands";
 
     const CLevel playable = level.Playable();
     EXPECT_TRUE(playable.HasValidRules());
     // Only the rule out of range changes.
     const std::vector<std::uint8_t> played = RecordOf(playable);
-    EXPECT_NE(Int32At(played, GetParam().offset), GetParam().value);
+    EXPECT_NE(Int32At(played, offset), GetParam().value);
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (i < GetParam().offset || i >= GetParam().offset + 4) {
+        if (i < offset || i >= offset + 4) {
             EXPECT_EQ(played[i], read[i]) << "byte " << i;
         }
     }
@@ -309,35 +295,25 @@ TEST(LevelRecord, ARuleOutOfRangeIsPlayedAtTheNearestEndOfItsRange)
     EXPECT_EQ(RecordOf(inRange.Playable()), RecordOf(inRange));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordBadRule,
-                         ::testing::Values(BadRule{"shape set", 4, -2}, BadRule{"shape set", 4, 3},
-                                           BadRule{"two-colour percent", 8, -1},
-                                           BadRule{"two-colour percent", 8, 101},
-                                           BadRule{"evil percent", 12, -1}, BadRule{"evil percent", 12, 21},
-                                           BadRule{"colours", 16, 0}, BadRule{"colours", 16, 11},
-                                           BadRule{"board size", 20, 7}, BadRule{"board size", 20, 25},
-                                           BadRule{"board size", 20, 1 << 30}, BadRule{"target width", 24, 0},
-                                           BadRule{"target width", 24, 25}, BadRule{"target height", 28, 0},
-                                           BadRule{"target height", 28, -3},
-                                           BadRule{"target height", 28, 25}));
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordBadRule, ::testing::ValuesIn(OutOfRangeRules()),
+                         [](const auto& info) { return RuleCaseName(info.param); });
 
-TEST(LevelRecord, RulesAtTheEndsOfTheirRangesRead)
+class LevelRecordRangeEnd : public ::testing::TestWithParam<CRuleValue> {};
+
+TEST_P(LevelRecordRangeEnd, IsReadAndWrittenBackAsItStands)
 {
-    struct Edge {
-        std::size_t offset;
-        std::int32_t value;
-    };
-    for (Edge edge : {Edge{4, -1}, Edge{4, 0}, Edge{4, 2}, Edge{8, 0}, Edge{8, 100}, Edge{12, 0},
-                      Edge{12, 20}, Edge{16, 1}, Edge{16, 10}, Edge{20, 8}, Edge{20, 24}, Edge{24, 1},
-                      Edge{24, 24}, Edge{28, 1}, Edge{28, 24}}) {
-        std::vector<std::uint8_t> bytes = HandWrittenRecord(0x0043593C);
-        PutInt32(bytes, edge.offset, edge.value);
-        CArchive archive(bytes);
-        CLevel level;
-        EXPECT_NO_THROW(level.Serialize(archive)) << "offset " << edge.offset << " = " << edge.value;
-        EXPECT_EQ(Int32At(RecordOf(level), edge.offset), edge.value);
-    }
+    CLevelRecordFields fields = HandMadeRecord();
+    fields.rules[GetParam().rule] = GetParam().value;
+    const std::vector<std::uint8_t> bytes = LevelRecordBytes(fields);
+    CArchive archive(bytes);
+    CLevel level;
+    ASSERT_NO_THROW(level.Serialize(archive));
+    EXPECT_TRUE(level.HasValidRules());
+    EXPECT_EQ(Int32At(RecordOf(level), RuleOffset(GetParam().rule)), GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRecordRangeEnd, ::testing::ValuesIn(RuleRangeEnds()),
+                         [](const auto& info) { return RuleCaseName(info.param); });
 
 TEST(LevelRecord, AShortRecordFailsWhole)
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TimerIntervals.h"
 #include "view/LedDigitStrip.h"
 #include "view/ScoreDisplay.h"
 
@@ -190,6 +191,21 @@ TEST_F(ScoreDisplayTest, SetRateKeepsPeriodAndDivisor)
     m_display.SetRate(1, 250);
     EXPECT_EQ(m_display.Period(), 250);
     EXPECT_EQ(m_display.Divisor(), 1);
+}
+
+// The period as the event loop runs it: at the start of a count and after a new rate.
+TEST_F(ScoreDisplayTest, TheCountUpTimerRunsAtThePeriod)
+{
+    NewGame(0);
+    EXPECT_TRUE(TimerIntervals(m_display).empty());
+    m_display.SetTarget(400);
+    EXPECT_EQ(TimerIntervals(m_display), std::vector<int>{100});
+    m_display.SetRate(20, 250);
+    EXPECT_EQ(TimerIntervals(m_display), std::vector<int>{250});
+    m_display.SkipToTarget();
+    m_display.SetRate(20, 40);
+    m_display.SetTarget(800);
+    EXPECT_EQ(TimerIntervals(m_display), std::vector<int>{40});
 }
 
 TEST_F(ScoreDisplayTest, ANarrowWindowCutsTheDigitsOffAtBothSides)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
+#include "support/TimerIntervals.h"
 
 namespace zantrel::test {
 namespace {
@@ -326,6 +327,17 @@ TEST(AnimationTimer, ArmedOnlyWhileAFadeOrASlideRuns)
         harness.Ticks(1);
         EXPECT_FALSE(harness.View().IsAnimationTimerArmed()) << c.name;
     }
+}
+
+// The beat of both animations, as the event loop runs it.
+TEST(AnimationTimer, TicksEveryHundredMilliseconds)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    EXPECT_TRUE(TimerIntervals(harness.View()).empty());
+    harness.TakeAndDrop(0, 0);
+    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    EXPECT_EQ(TimerIntervals(harness.View()), std::vector<int>{100});
 }
 
 TEST(AnimationTimer, StoppingTheAnimationsDisarmsIt)

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "engine/FileIo.h"
 #include "engine/Game.h"
 #include "engine/SavedGameFile.h"
@@ -37,6 +39,19 @@ TEST_F(FileIo, ReadsBackWhatItWrote)
     const std::vector<std::uint8_t> bytes = {0, 1, 2, 255, 0, 7};
     ASSERT_TRUE(WriteFileReplacing(m_folder / "a.sav", bytes));
     EXPECT_EQ(ReadWholeFile(m_folder / "a.sav"), bytes);
+}
+
+// Readable by everyone, writable by the player, under the usual umask.
+TEST_F(FileIo, ANewFileIsWrittenWithMode0644)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const bool written = WriteFileReplacing(m_folder / "a.sav", {1, 2, 3});
+    ::umask(umaskBefore);
+    ASSERT_TRUE(written);
+    namespace fs = std::filesystem;
+    const fs::perms mode = fs::status(m_folder / "a.sav").permissions() & fs::perms::all;
+    EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read);
 }
 
 TEST_F(FileIo, ReplacingKeepsNoTemporaryFileAndOverwritesTheOld)

@@ -26,6 +26,33 @@ TEST(BoardGeometry, WorkedExampleOf800By570With12By12)
         EXPECT_EQ(view.SlotGrids()[i], (CCellGrid{599, slotTops[i], 615, slotTops[i] + 16, 5, 5})) << i;
 }
 
+// Window size to grids for a 12 x 12 board. The small window is one where the
+// border is its smallest (7 pixels, more than s / 35 would give).
+TEST(BoardGeometry, TheGridsFollowTheViewSize)
+{
+    struct Case {
+        int width, height;
+        CCellGrid board;
+        std::array<int, 4> slotTops;
+        CCellGrid firstSlot;
+    };
+    const Case cases[] = {
+        {800, 570, {79, 75, 114, 110, 12, 12}, {69, 186, 303, 420}, {599, 69, 615, 85, 5, 5}},
+        {400, 290, {40, 41, 57, 58, 12, 12}, {38, 95, 152, 209}, {300, 38, 308, 46, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        CViewHarness harness(c.width, c.height);
+        harness.Load(StandardGame());
+        const CBoardView& view = harness.View();
+        EXPECT_EQ(view.BoardGrid(), c.board) << c.width << " x " << c.height;
+        ASSERT_EQ(view.SlotGrids().size(), 4u);
+        EXPECT_EQ(view.SlotGrids()[0], c.firstSlot) << c.width << " x " << c.height;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(view.SlotGrids()[i].top, c.slotTops[i])
+                << c.width << " x " << c.height << " slot " << i;
+    }
+}
+
 TEST(BoardGeometry, FramesSitAroundTheBlackBorders)
 {
     CViewHarness harness;

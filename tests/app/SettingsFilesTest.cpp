@@ -137,23 +137,32 @@ TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
     EXPECT_EQ(second.frameGeometry(), frame);
 }
 
-TEST_F(MainWindowFiles, AWindowClosedMaximisedComesBackRestoredAtItsNormalFrame)
+// Closed normal or maximised, the window comes back normal at its normal frame.
+class MainWindowClosedFrame : public MainWindowFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainWindowClosedFrame, ComesBackRestoredAtItsNormalFrame)
 {
+    const bool maximised = GetParam();
     CMainWindow& first = OpenWindow();
     first.move(60, 70);
     first.resize(640, 480);
     QApplication::processEvents();
     const QRect frame = first.frameGeometry();
-    first.showMaximized();
-    QApplication::processEvents();
-    ASSERT_TRUE(first.isMaximized());
-    ASSERT_NE(first.frameGeometry(), frame);
+    if (maximised) {
+        first.showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(first.isMaximized());
+        ASSERT_NE(first.frameGeometry(), frame);
+    }
     CloseWindow();
 
     CMainWindow& second = OpenWindow();
     EXPECT_FALSE(second.isMaximized());
     EXPECT_EQ(second.frameGeometry(), frame);
 }
+
+INSTANTIATE_TEST_SUITE_P(States, MainWindowClosedFrame, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Maximised" : "Normal"); });
 
 TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
 {
@@ -164,16 +173,24 @@ TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
     EXPECT_TRUE(window.IsMusicOn());
 }
 
-TEST_F(MainWindowFiles, AFrameSavedMaximisedComesBackRestoredAtItsNormalRectangle)
+// Whatever state "prefs.sav" records, the window starts normal at the saved rectangle.
+class MainWindowSavedFrame : public MainWindowFiles, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(MainWindowSavedFrame, ComesBackRestoredAtItsNormalRectangle)
 {
     CPrefsRecord prefs;
-    prefs.placement.showCommand = kShowMaximised;
+    prefs.placement.showCommand = GetParam();
     prefs.placement.normalRect = {40, 50, 840, 650};
     ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
     CMainWindow& window = OpenWindow();
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 800, 600));
 }
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, MainWindowSavedFrame, ::testing::Values(kShowMaximised, kShowNormal),
+                         [](const auto& info) {
+                             return std::string(info.param == kShowMaximised ? "Maximised" : "Normal");
+                         });
 
 TEST_F(MainWindowFiles, ADamagedSavedRectangleKeepsTheFirstStartFrame)
 {

@@ -211,9 +211,10 @@ TEST_F(LevelListTest, DeletingThePlayersCurrentLevelMakesLevelZeroCurrent)
 
 struct CDeleteCase {
     const char* what;
-    int played;   // the entry copied into the played record; -1: a player's level from a saved game
-    int selected; // the selector's item
-    int count;    // entries kept of the four
+    int played;    // the entry copied into the played record; -1: a player's level from a saved game
+    int selected;  // the selector's item
+    int count;     // entries in the list, taken from the four in order
+    int first = 0; // the first of the four the list takes
 };
 
 void PrintTo(const CDeleteCase& deleteCase, std::ostream* out)
@@ -231,7 +232,7 @@ TEST_P(LevelListDeleteRefused, NothingChanges)
                           MakeLevel({.name = "Beta", .builtIn = true}), MakeLevel({.name = "Gamma"}),
                           MakeLevel({.name = "Delta"})};
     for (int i = 0; i < deleteCase.count; ++i)
-        levels.Append(all[i]);
+        levels.Append(all[deleteCase.first + i]);
     CLevel playing = deleteCase.played < 0 ? MakeLevel({.name = "Elsewhere"}) : all[deleteCase.played];
     levels.SetCurrentLevel(deleteCase.played);
     const CNames names = levels.GetNames();
@@ -247,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelListDeleteRefused,
                          ::testing::Values(CDeleteCase{"built-in level played", 1, 1, 4},
                                            CDeleteCase{"built-in level played, player's selected", 1, 2, 4},
                                            CDeleteCase{"player's level played, built-in selected", -1, 0, 4},
-                                           CDeleteCase{"player's level played, a single entry", -1, 0, 1},
+                                           // The only entry is a player's level: only the rule
+                                           // that another entry must remain refuses it.
+                                           CDeleteCase{"player's level played, a single entry", -1, 0, 1, 2},
                                            CDeleteCase{"no item selected", 2, -1, 4},
                                            CDeleteCase{"item past the end", 2, 4, 4}),
                          [](const auto& info) { return test::CaseName(info.param.what); });

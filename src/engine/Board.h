@@ -17,16 +17,13 @@ class CArchive;
 // cells on every side of the playing area, so that a neighbour one step beyond
 // the edge is always empty. The layout is also the saved-game layout.
 class CBoard {
-public:
+  public:
     static constexpr int kStorageSide = 32;
     static constexpr int kMargin = 4;
     static constexpr int kMaxSide = 24;
     static constexpr int kCellCount = kStorageSide * kStorageSide;
 
-    static constexpr int StorageIndex(int x, int y)
-    {
-        return kStorageSide * (x + kMargin) + (y + kMargin);
-    }
+    static constexpr int StorageIndex(int x, int y) { return kStorageSide * (x + kMargin) + (y + kMargin); }
 
     CBoard() = default;
 
@@ -39,15 +36,20 @@ public:
     bool IsEmptyAt(int x, int y) const { return CellAt(x, y).IsEmpty(); }
     std::pair<int, int> GetSize() const { return {m_width, m_height}; }
 
+    // Sets the piece's cells at its position when FitsAt; false otherwise.
     bool Place(const CPiece& piece);
+    // Every cell of the piece, at its position, is an empty cell of the playing area.
     bool FitsAt(const CPiece& piece) const;
+    // At some position, turned as it is now.
     bool FitsSomewhere(const CPiece& piece) const;
+    // At some position in any of its four turns: false is the end of the game.
     bool FitsAnywhere(const CPiece& piece) const;
     void SetCells(const CPiece& piece, std::int32_t value);
 
     // The largest solid one-colour rectangle met by the scan for a target of
     // w x h, or of h x w when that one is larger.
     std::optional<CCellRect> FindRectangle(int w, int h) const;
+    // The same scan for w x h only, the target not turned.
     std::optional<CCellRect> SearchRectangle(int w, int h) const;
     // The largest solid rectangle of the colour of (left, top) with that corner,
     // grown from a block known to be solid.

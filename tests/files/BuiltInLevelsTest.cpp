@@ -41,6 +41,20 @@ int RunTool(const std::filesystem::path& table, const std::filesystem::path& out
 
 class BuiltInLevelsTest : public test::CTempFolderTest {};
 
+std::vector<std::uint8_t> BytesOf(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+// One word for sh, whatever the text holds.
+std::string ShellWord(const std::string& text)
+{
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 TEST_F(BuiltInLevelsTest, CommittedFileIsWhatTheToolWritesFromTheTable)
 {
     ASSERT_EQ(RunTool(kSourceDir / "data/levels.txt", Folder() / "gsdata.sav"), 0);
@@ -54,6 +68,29 @@ TEST_F(BuiltInLevelsTest, ToolRefusesABadTableAndWritesNothing)
     WriteFile("levels.txt", {'B', 'a', 'd', ' ', '|', ' ', 'S', 'm', 'a', 'l', 'l', '\n'});
     EXPECT_NE(RunTool(Folder() / "levels.txt", Folder() / "gsdata.sav"), 0);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "gsdata.sav"));
+}
+
+// The line a script evaluates: the table's words, and the simulator's arguments.
+TEST(LevelTable, ListsALevelAsShellAssignments)
+{
+    const std::vector<CLevel> levels = ParseText("Bo's Den | Large | 60 | 10 | 8 | 18 | 5 x 1 | yes\n");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels::ShellAssignments(levels[0]),
+              "name='Bo'\\''s Den' shapes=Large two=60 evil=10 colours=8 board=18 target='5 x 1' extra=yes "
+              "level='2 60 10 8 18 5 1 1'");
+}
+
+TEST_F(BuiltInLevelsTest, TheListedLinesEvaluateInTheShell)
+{
+    WriteFile("levels.txt", BytesOf("Bo's Den | Large | 60 | 10 | 8 | 18 | 5 x 1 | yes\n"
+                                    "Plain | Small | 0 | 0 | 3 | 10 | 2 x 2 | no\n"));
+    const std::string command =
+        std::string("'") + ZANTREL_LEVELS_TOOL_PATH + "' --list '" + (Folder() / "levels.txt").string() +
+        "' > '" + (Folder() / "list").string() +
+        "' && { read -r first; eval \"$first\"; read -r second; } < '" + (Folder() / "list").string() +
+        "' && [ \"$name|$shapes|$target|$level\" = \"Bo's Den|Large|5 x 1|2 60 10 8 18 5 1 1\" ]" +
+        " && eval \"$second\" && [ \"$name|$extra\" = \"Plain|no\" ]";
+    EXPECT_EQ(std::system(("sh -c " + ShellWord(command)).c_str()), 0) << command;
 }
 
 TEST(BuiltInLevels, EightToTwelvePlayableBuiltInLevelsWithFreshTables)

@@ -137,4 +137,37 @@ std::vector<CLevel> ParseLevelTable(std::istream& in)
     return levels;
 }
 
+namespace {
+
+// Single quotes around the text, each quote inside written as '\''.
+std::string ShellQuoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+std::string ShellAssignments(const CLevel& level)
+{
+    const std::string shapes =
+        level.m_shapeSet >= 0 && level.m_shapeSet < static_cast<int>(kShapeSetNames.size())
+            ? std::string(kShapeSetNames[static_cast<std::size_t>(level.m_shapeSet)])
+            : std::to_string(level.m_shapeSet);
+    const std::string target = std::to_string(level.m_rectWidth) + " x " + std::to_string(level.m_rectHeight);
+    std::string simLevel;
+    for (std::int32_t value : {level.m_shapeSet, level.m_twoColourPercent, level.m_evilPercent,
+                               level.m_colourCount, level.m_boardSize, level.m_rectWidth, level.m_rectHeight})
+        simLevel += std::to_string(value) + " ";
+    simLevel += level.m_extraEvil ? "1" : "0";
+    return "name=" + ShellQuoted(level.GetName()) + " shapes=" + shapes +
+           " two=" + std::to_string(level.m_twoColourPercent) +
+           " evil=" + std::to_string(level.m_evilPercent) +
+           " colours=" + std::to_string(level.m_colourCount) + " board=" + std::to_string(level.m_boardSize) +
+           " target=" + ShellQuoted(target) + " extra=" + (level.m_extraEvil ? "yes" : "no") +
+           " level=" + ShellQuoted(simLevel);
+}
+
 } // namespace zantrel::levels

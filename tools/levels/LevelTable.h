@@ -28,4 +28,10 @@ class CLevelTableError : public std::runtime_error {
 // printable ASCII or already used.
 std::vector<CLevel> ParseLevelTable(std::istream& in);
 
+// One level as a line of shell assignments in the table's words, and `level`
+// as the simulator's --level arguments:
+//   name='First Steps' shapes=Small two=0 evil=0 colours=3 board=10 target='2 x 2' extra=no level='0 0 0 3 10
+//   2 2 0'
+std::string ShellAssignments(const CLevel& level);
+
 } // namespace zantrel::levels

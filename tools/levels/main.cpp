@@ -1,10 +1,13 @@
-// zantrel-levels: writes the built-in levels file from its table.
+// zantrel-levels: writes the built-in levels file from its table, or lists the
+// table's levels for scripts.
 //
 //   zantrel-levels TABLE OUTPUT      e.g. zantrel-levels data/levels.txt data/gsdata.sav
+//   zantrel-levels --list TABLE      one line of shell assignments per level
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "LevelTable.h"
 #include "engine/Archive.h"
@@ -15,12 +18,15 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::cerr << "usage: zantrel-levels TABLE OUTPUT\n";
+        std::cerr << "usage: zantrel-levels TABLE OUTPUT\n"
+                     "       zantrel-levels --list TABLE\n";
         return 2;
     }
-    std::ifstream table(argv[1]);
+    const bool list = std::string_view(argv[1]) == "--list";
+    const char* tablePath = list ? argv[2] : argv[1];
+    std::ifstream table(tablePath);
     if (!table) {
-        std::cerr << "zantrel-levels: cannot read " << argv[1] << '\n';
+        std::cerr << "zantrel-levels: cannot read " << tablePath << '\n';
         return EXIT_FAILURE;
     }
     zantrel::CLevelList levels;
@@ -28,8 +34,13 @@ int main(int argc, char** argv)
         for (const zantrel::CLevel& level : zantrel::levels::ParseLevelTable(table))
             levels.Append(level);
     } catch (const zantrel::levels::CLevelTableError& error) {
-        std::cerr << "zantrel-levels: " << argv[1] << ": " << error.what() << '\n';
+        std::cerr << "zantrel-levels: " << tablePath << ": " << error.what() << '\n';
         return EXIT_FAILURE;
+    }
+    if (list) {
+        for (const zantrel::CLevel& level : levels)
+            std::cout << zantrel::levels::ShellAssignments(level) << '\n';
+        return EXIT_SUCCESS;
     }
     zantrel::CArchive archive;
     zantrel::ExchangeLevels(archive, levels);

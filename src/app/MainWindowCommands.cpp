@@ -95,10 +95,12 @@ bool CMainWindow::IsOptionOn(const COptionCommand& option) const
 
 void CMainWindow::SetOptionOn(const COptionCommand& option, bool on)
 {
-    if (option.gameOption)
+    if (option.gameOption) {
         SetOption(m_game, *option.gameOption, on);
-    else
-        m_musicPlayer->Player().SetMusicOn(m_musicOn = on);
+    } else {
+        m_musicOn = on;
+        m_musicPlayer->Player().SetMusicOn(on);
+    }
     // The caption shows the rules while their option is on.
     UpdateCaption(m_game.m_rulesInCaption);
 }

@@ -19,7 +19,7 @@
 #include "app/LockFiles.h"
 #include "engine/FileIo.h"
 
-namespace zantrel {
+namespace zantrel::test {
 namespace {
 
 using test::CMainWindowTest;
@@ -202,4 +202,4 @@ TEST_F(SettingsLock, ALockHeldByAnotherProcessSkipsTheSettingsButNotTheFiles)
 }
 
 } // namespace
-} // namespace zantrel
+} // namespace zantrel::test

@@ -49,6 +49,9 @@ class CGame {
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
+    // The windows around the game. The game does not own them: each must stay
+    // alive as long as the game may call it, or be detached (attached as null)
+    // before it goes. A null pointer means nobody there: the call is skipped.
     void AttachViews(IBoardView* view, IScoreDisplay* display);
     void AttachUndoControl(IUndoControl* control) { m_undoControl = control; }
     void AttachDialogs(IHighScoreDialog* highScores, IGameOverDialog* gameOver)

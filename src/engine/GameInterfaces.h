@@ -6,7 +6,9 @@
 #include "Sounds.h"
 
 // What the game controller needs from the windows around it. The Qt windows
-// implement these; the tests and the simulator use plain fakes.
+// implement these; the tests and the simulator use plain fakes. CGame holds
+// them by pointer without owning them (see CGame::AttachViews): whoever makes
+// one keeps it alive while the game may call it; a null pointer means nobody there.
 
 namespace zantrel {
 

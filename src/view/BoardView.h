@@ -44,6 +44,8 @@ class CBoardView : public QWidget, public IBoardView {
 
     explicit CBoardView(QWidget* parent = nullptr);
 
+    // The game drawn and clicked on. Not owned: it must outlive the view, or be
+    // unset (null) first; without one the view draws only background and frames.
     void SetGame(CGame* game) { m_game = game; }
 
     // The piece colours, indexed by a cell's colour; ApplyColours shows a change.

@@ -100,6 +100,18 @@ QVariant CMainWindowTest::Setting(const char* key)
     return QSettings().value(key);
 }
 
+CLevel ClassicLevel()
+{
+    return MakeLevel(
+        {.name = "Classic", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true});
+}
+
+CLevel TinyLevel()
+{
+    return MakeLevel(
+        {.name = "Tiny", .colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2, .builtIn = true});
+}
+
 std::vector<std::uint8_t> RecordBytes(const CLevel& level)
 {
     CArchive archive;

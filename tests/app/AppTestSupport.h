@@ -56,6 +56,10 @@ class CMainWindowTest : public ::testing::Test {
 inline constexpr const char* kPrefFlagsKey = "Config/PrefFlags";
 inline constexpr const char* kCurrentStyleKey = "Config/CurrentStyle";
 
+// The two built-in levels the window tests put into "gsdata.sav": "Classic"
+// (5 colours, 16 x 16, 4 x 3) and "Tiny" (3 colours, 10 x 10, 2 x 2).
+CLevel ClassicLevel();
+CLevel TinyLevel();
 // The 300-byte record: two records are the same level when these agree.
 std::vector<std::uint8_t> RecordBytes(const CLevel& level);
 // Writes "gsdata.sav" into the working folder.

@@ -75,7 +75,7 @@ class DesignAndColours : public CMainWindowTest {
     void SetUp() override
     {
         CMainWindowTest::SetUp();
-        WriteLevelFile({MakeLevel({.name = "Classic", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true}), MakeLevel({.name = "Tiny", .colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2, .builtIn = true})});
+        WriteLevelFile({ClassicLevel(), TinyLevel()});
     }
 };
 

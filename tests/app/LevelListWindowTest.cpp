@@ -21,13 +21,9 @@ using CNames = std::vector<std::string>;
 // Two levels that come with the game, then two of the player's.
 std::vector<CLevel> FourLevels()
 {
-    return {
-        MakeLevel(
-            {.name = "Classic", .colours = 5, .board = 16, .rectWidth = 4, .rectHeight = 3, .builtIn = true}),
-        MakeLevel(
-            {.name = "Tiny", .colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2, .builtIn = true}),
-        MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2}),
-        MakeLevel({.name = "Yours", .colours = 10, .board = 24, .rectWidth = 6, .rectHeight = 1})};
+    return {ClassicLevel(), TinyLevel(),
+            MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2}),
+            MakeLevel({.name = "Yours", .colours = 10, .board = 24, .rectWidth = 6, .rectHeight = 1})};
 }
 
 CHighScoreTable WonScores()

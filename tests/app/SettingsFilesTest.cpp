@@ -270,18 +270,7 @@ class MainWindowSavedLevel : public MainWindowFiles {
     {
         MainWindowFiles::SetUp();
         test::WriteLevelFile(
-            {MakeLevel({.name = "Classic",
-                        .colours = 5,
-                        .board = 16,
-                        .rectWidth = 4,
-                        .rectHeight = 3,
-                        .builtIn = true}),
-             MakeLevel({.name = "Tiny",
-                        .colours = 3,
-                        .board = 10,
-                        .rectWidth = 2,
-                        .rectHeight = 2,
-                        .builtIn = true}),
+            {ClassicLevel(), TinyLevel(),
              MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2})});
         SetSetting(test::kCurrentStyleKey, 2);
         m_saved = ScoringGame();

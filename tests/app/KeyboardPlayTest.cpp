@@ -211,7 +211,11 @@ TEST_F(KeyboardPlay, TheShortcutsDoWhatTheirButtonsDo)
 
 TEST_F(KeyboardPlay, KeysNeverReachAButtonOrTheSelector)
 {
-    WriteLevelFile({MakeLevel("One", 5, 4, 3, 12, true), MakeLevel("Two", 6, 4, 3, 12, true)});
+    WriteLevelFile(
+        {MakeLevel(
+             {.name = "One", .colours = 5, .board = 12, .rectWidth = 4, .rectHeight = 3, .builtIn = true}),
+         MakeLevel(
+             {.name = "Two", .colours = 6, .board = 12, .rectWidth = 4, .rectHeight = 3, .builtIn = true})});
     CMainWindow& window = OpenDealtWindow();
     const int level = window.LevelSelector().currentIndex();
     for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})

@@ -211,6 +211,14 @@ TEST_F(DesignAndColours, CancelledColoursLeaveTheBoardAsItWas)
     const QImage screen = window.BoardView().ScreenImage();
     RunCommand<CColoursDialog>(window, kCmdChangeColours, [](CColoursDialog& dialog) {
         Click(dialog.DefaultButton());
+        // A colour chosen in the picker, then the whole dialog cancelled.
+        ASSERT_TRUE(DriveModal([&] { Click(dialog.Swatch(3)); },
+                               [](QWidget& picker) {
+                                   auto& colourPicker = static_cast<QColorDialog&>(picker);
+                                   colourPicker.setCurrentColor(QColor(1, 2, 3));
+                                   colourPicker.accept();
+                               }));
+        EXPECT_EQ(dialog.Swatch(3).Colour(), Rgb(1, 2, 3));
         Click(dialog.Preview());
         Click(dialog.CancelButton());
     });

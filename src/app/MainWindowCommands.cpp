@@ -14,6 +14,7 @@
 #include "OptionCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
+#include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
 #include "music/MusicPlayerWindow.h"
 #include "view/BoardView.h"
@@ -181,6 +182,7 @@ void CMainWindow::ShowCurrentRules()
 void CMainWindow::OnAbout()
 {
     CAboutDialog about(this);
+    CentreOnOwnerFrame(about);
     about.exec();
 }
 

@@ -8,13 +8,14 @@
 #include "AboutPicture.h"
 #include "DialogColours.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 
 namespace zantrel {
 
-CAboutDialog::CAboutDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setWindowTitle(tr("About Zantrel!"));
     setFont(DialogFont(QStringLiteral("Times New Roman"), 12));
     ApplyDialogColours(*this);

@@ -6,13 +6,14 @@
 
 #include "DialogColours.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 
 namespace zantrel {
 
-CGameOverDialog::CGameOverDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+CGameOverDialog::CGameOverDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyDialogColours(*this);
     const CDialogUnits units(font());

@@ -1,5 +1,6 @@
 #include "GameOverDialogRunner.h"
 
+#include "DialogFrame.h"
 #include "GameOverDialog.h"
 
 namespace zantrel {
@@ -7,6 +8,7 @@ namespace zantrel {
 void CGameOverDialogRunner::Run()
 {
     CGameOverDialog dialog(m_parent);
+    CentreOnOwnerFrame(dialog);
     dialog.exec();
 }
 

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 
 #include "ButtonFaces.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 #include "PictureButton.h"
 
@@ -27,8 +29,11 @@ constexpr int kBoxHeight = 12;
 } // namespace
 
 CHighScoreDialog::CHighScoreDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) // a modal frame without a caption
+    // No caption: the dialog draws its own modal frame, and its title still
+    // names it in the desktop's window lists.
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    setWindowTitle(tr("Zantrel - High Score Table"));
     setFont(DialogFont(QStringLiteral("Times New Roman"), 10));
     ApplyDialogColours(*this);
     CreateControls();
@@ -37,9 +42,14 @@ CHighScoreDialog::CHighScoreDialog(QWidget* parent)
 void CHighScoreDialog::CreateControls()
 {
     const CDialogUnits units(font());
-    setFixedSize(units.Size(kTemplateWidth, kTemplateHeight));
+    const QSize templateSize = units.Size(kTemplateWidth, kTemplateHeight);
+    setFixedSize(templateSize.grownBy(
+        QMargins(kModalFrameWidth, kModalFrameWidth, kModalFrameWidth, kModalFrameWidth)));
+    // The controls sit in the client area, inside the frame.
+    m_client = new QWidget(this);
+    m_client->setGeometry(QRect(QPoint(kModalFrameWidth, kModalFrameWidth), templateSize));
 
-    m_title = new QLabel(this);
+    m_title = new QLabel(m_client);
     m_title->setGeometry(units.Rect(15, 6, 160, 19));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -47,11 +57,11 @@ void CHighScoreDialog::CreateControls()
 
     for (int row = 0; row < kHighScoreCount; ++row) {
         const int y = kFirstRowY + row * kRowPitch;
-        m_nameBoxes[row] = new QLineEdit(this);
+        m_nameBoxes[row] = new QLineEdit(m_client);
         m_nameBoxes[row]->setGeometry(units.Rect(15, y, 102, kBoxHeight));
         SetNameBoxWritable(*m_nameBoxes[row], false);
 
-        m_scoreBoxes[row] = new QLineEdit(this);
+        m_scoreBoxes[row] = new QLineEdit(m_client);
         m_scoreBoxes[row]->setGeometry(units.Rect(128, y, 46, kBoxHeight));
         m_scoreBoxes[row]->setAlignment(Qt::AlignRight);
         m_scoreBoxes[row]->setReadOnly(true);
@@ -60,14 +70,15 @@ void CHighScoreDialog::CreateControls()
 
     // Okay under the name column, Clear Scores ending under the score column.
     const int buttonTop =
-        (units.Y(kFirstRowY + 4 * kRowPitch + kBoxHeight) + height() - kOkayFaceSize.height()) / 2;
+        (units.Y(kFirstRowY + 4 * kRowPitch + kBoxHeight) + templateSize.height() - kOkayFaceSize.height()) /
+        2;
     const int okayLeft = units.X(15);
     const int clearLeft =
         std::max(okayLeft + kOkayFaceSize.width() + units.X(4), units.X(174) - kClearScoresFaceSize.width());
-    m_okayButton = new CPictureButton(this);
+    m_okayButton = new CPictureButton(m_client);
     m_okayButton->setText(tr("Okay"));
     m_okayButton->move(okayLeft, buttonTop);
-    m_clearScoresButton = new CPictureButton(this);
+    m_clearScoresButton = new CPictureButton(m_client);
     m_clearScoresButton->setText(tr("Clear Scores"));
     m_clearScoresButton->move(clearLeft, buttonTop);
     connect(m_okayButton, &CPictureButton::clicked, this, &CHighScoreDialog::OnOkay);
@@ -141,6 +152,12 @@ void CHighScoreDialog::MakeTitleFont()
         delete s_titleFont;
         s_titleFont = nullptr;
     });
+}
+
+void CHighScoreDialog::paintEvent(QPaintEvent*)
+{
+    QPainter window(this);
+    DrawModalFrame(window, size());
 }
 
 void CHighScoreDialog::keyPressEvent(QKeyEvent* event)

@@ -35,6 +35,8 @@ class CHighScoreDialog : public QDialog {
     QLineEdit& NameBox(int row) { return *m_nameBoxes[row]; }
     QLineEdit& ScoreBox(int row) { return *m_scoreBoxes[row]; }
     QLabel& Title() { return *m_title; }
+    // The area inside the frame, which the template's positions refer to.
+    QWidget& Client() { return *m_client; }
     CPictureButton& OkayButton() { return *m_okayButton; }
     CPictureButton& ClearScoresButton() { return *m_clearScoresButton; }
 
@@ -43,6 +45,7 @@ class CHighScoreDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -64,6 +67,7 @@ class CHighScoreDialog : public QDialog {
     bool m_opened = false;
     std::array<QString, kHighScoreCount> m_names;
     std::array<int, kHighScoreCount> m_scores{};
+    QWidget* m_client = nullptr; // inside the modal frame
     QLabel* m_title = nullptr;
     std::array<QLineEdit*, kHighScoreCount> m_nameBoxes{};
     std::array<QLineEdit*, kHighScoreCount> m_scoreBoxes{};

@@ -1,5 +1,6 @@
 #include "HighScoreDialogRunner.h"
 
+#include "DialogFrame.h"
 #include "HighScoreDialog.h"
 
 namespace zantrel {
@@ -9,6 +10,7 @@ CHighScoreTable CHighScoreDialogRunner::Run(const CHighScoreTable& table, int ne
     CHighScoreDialog dialog(m_parent);
     dialog.SetTable(table);
     dialog.SetNewEntry(newEntry);
+    CentreOnOwnerFrame(dialog);
     dialog.exec();
     return dialog.GetTable();
 }

@@ -19,15 +19,6 @@
 namespace zantrel::test {
 namespace {
 
-constexpr int kStripHeight = 30;
-
-// Where the game's board view sits on the screen, and its geometry.
-struct CScreenLayout {
-    QPoint viewOrigin;
-    CCellGrid board;
-    CCellGrid slot0;
-};
-
 struct CRgb {
     int r, g, b;
     bool operator==(const CRgb&) const = default;
@@ -52,42 +43,7 @@ class EndToEndTest : public GameInXServerTest {
         // Every option but Start Maximised: no window manager here to maximise.
         WritePrefFlags(31);
     }
-
-    // The board view lies below the menu bar and the strip; the menu bar's
-    // height comes from the toolkit, so find it by matching the board frame
-    // that the layout predicts for each candidate height.
-    std::optional<CScreenLayout> FindLayout(const QImage& screen, QRect window, int boardSize)
-    {
-        for (int menuBar = 0; menuBar < 80; ++menuBar) {
-            const QSize viewSize(window.width(), window.height() - menuBar - kStripHeight);
-            CBoardView reference;
-            reference.resize(viewSize);
-            reference.show(); // off screen: delivers the resize that makes its images
-            reference.SetBoardSize(boardSize, boardSize, 4);
-            const QImage& predicted = reference.BackImage();
-            const CCellGrid& board = reference.BoardGrid();
-            const QPoint origin(window.left(), window.top() + menuBar + kStripHeight);
-            // The board's frame and the pattern just outside it, above and to the left.
-            bool matches = !predicted.isNull();
-            for (int dy = -14; matches && dy < 0; ++dy) {
-                for (int dx = -14; matches && dx < 0; ++dx) {
-                    const QPoint p(board.left + dx, board.top + dy);
-                    matches = predicted.rect().contains(p) && screen.rect().contains(origin + p) &&
-                              (predicted.pixel(p) & 0xFFFFFF) == (screen.pixel(origin + p) & 0xFFFFFF);
-                }
-            }
-            if (matches)
-                return CScreenLayout{origin, board, reference.SlotGrids()[0]};
-        }
-        return std::nullopt;
-    }
 };
-
-QPoint CellCentre(const CCellGrid& grid, int column, int row)
-{
-    const CRect cell = grid.Cell(column, row);
-    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-}
 
 // The coloured cells of a slot, relative to its middle cell.
 std::vector<std::pair<QPoint, CRgb>> PieceInSlot(const QImage& screen, const CScreenLayout& layout)
@@ -111,7 +67,7 @@ TEST_F(EndToEndTest, PlayCloseWithSigtermAndResume)
     QRect window = game->client;
     QImage screen = Screenshot();
     ASSERT_FALSE(screen.isNull());
-    std::optional<CScreenLayout> layout = FindLayout(screen, window, boardSize);
+    std::optional<CScreenLayout> layout = FindBoardLayout(screen, window, boardSize);
     ASSERT_TRUE(layout) << "no board frame where the layout puts it; window at " << window.x() << ", "
                         << window.y() << ", " << window.width() << " x " << window.height();
 
@@ -178,7 +134,7 @@ TEST_F(EndToEndTest, PlayCloseWithSigtermAndResume)
     ASSERT_TRUE(game);
     window = game->client;
     screen = Screenshot();
-    layout = FindLayout(screen, window, boardSize);
+    layout = FindBoardLayout(screen, window, boardSize);
     ASSERT_TRUE(layout) << "the window came back elsewhere or in another size";
     EXPECT_EQ(PieceInSlot(screen, *layout), held);
     for (const auto& [offset, colour] : first)

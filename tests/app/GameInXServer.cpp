@@ -6,7 +6,47 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "view/BoardView.h"
+
 namespace zantrel::test {
+
+namespace {
+
+constexpr int kStripHeight = 30;
+
+} // namespace
+
+std::optional<CScreenLayout> FindBoardLayout(const QImage& screen, QRect client, int boardSize)
+{
+    for (int menuBar = 0; menuBar < 80; ++menuBar) {
+        const QSize viewSize(client.width(), client.height() - menuBar - kStripHeight);
+        CBoardView reference;
+        reference.resize(viewSize);
+        reference.show(); // off screen: delivers the resize that makes its images
+        reference.SetBoardSize(boardSize, boardSize, 4);
+        const QImage& predicted = reference.BackImage();
+        const CCellGrid& board = reference.BoardGrid();
+        const QPoint origin(client.left(), client.top() + menuBar + kStripHeight);
+        // The board's frame and the pattern just outside it, above and to the left.
+        bool matches = !predicted.isNull();
+        for (int dy = -14; matches && dy < 0; ++dy) {
+            for (int dx = -14; matches && dx < 0; ++dx) {
+                const QPoint p(board.left + dx, board.top + dy);
+                matches = predicted.rect().contains(p) && screen.rect().contains(origin + p) &&
+                          (predicted.pixel(p) & 0xFFFFFF) == (screen.pixel(origin + p) & 0xFFFFFF);
+            }
+        }
+        if (matches)
+            return CScreenLayout{origin, board, reference.SlotGrids()[0]};
+    }
+    return std::nullopt;
+}
+
+QPoint CellCentre(const CCellGrid& grid, int column, int row)
+{
+    const CRect cell = grid.Cell(column, row);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
 
 QPoint CXWindow::FrameCentre() const
 {
@@ -97,16 +137,23 @@ bool GameInXServerTest::StopGameWithSigterm()
            m_game.exitCode() == 0;
 }
 
-std::optional<CXWindow> GameInXServerTest::WaitForWindow(const QString& namePattern)
+std::optional<CXWindow> GameInXServerTest::FindWindow(const QString& namePattern) const
+{
+    const QString id =
+        RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), namePattern})
+            .section(QLatin1Char('\n'), 0, 0)
+            .trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    return ReadWindow(id);
+}
+
+std::optional<CXWindow> GameInXServerTest::WaitForWindow(const QString& namePattern) const
 {
     for (int i = 0; i < 150; ++i) {
-        const QString id =
-            RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--name"), namePattern})
-                .section(QLatin1Char('\n'), 0, 0)
-                .trimmed();
-        if (!id.isEmpty())
-            return ReadWindow(id);
+        if (std::optional<CXWindow> window = FindWindow(namePattern))
+            return window;
         QThread::msleep(100);
     }
     return std::nullopt;

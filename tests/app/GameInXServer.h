@@ -13,6 +13,8 @@
 #include <optional>
 #include <ostream>
 
+#include "view/CellGrid.h"
+
 // Readable geometry in failure messages.
 inline void PrintTo(const QRect& r, std::ostream* out)
 {
@@ -25,6 +27,20 @@ inline void PrintTo(const QSize& s, std::ostream* out)
 }
 
 namespace zantrel::test {
+
+// Where the game's board view sits on the screen, and its geometry.
+struct CScreenLayout {
+    QPoint viewOrigin;
+    CCellGrid board;
+    CCellGrid slot0;
+};
+
+// The board view lies below the menu bar and the strip; the menu bar's height
+// comes from the toolkit, so it is found by matching the board frame that the
+// layout predicts for each candidate height against the screen.
+std::optional<CScreenLayout> FindBoardLayout(const QImage& screen, QRect client, int boardSize);
+
+QPoint CellCentre(const CCellGrid& grid, int column, int row);
 
 // What the X server knows of a top-level window: its client area on the
 // screen and the decoration the window manager announces around it.
@@ -54,8 +70,9 @@ class GameInXServerTest : public testing::Test {
     // Starts the game and waits until its window is shown; returns the window.
     std::optional<CXWindow> StartGame();
     bool StopGameWithSigterm();
-    // The first window whose name matches the pattern, once it is mapped.
-    std::optional<CXWindow> WaitForWindow(const QString& namePattern);
+    // The first shown window whose name matches the pattern: now, or once it is mapped.
+    std::optional<CXWindow> FindWindow(const QString& namePattern) const;
+    std::optional<CXWindow> WaitForWindow(const QString& namePattern) const;
     CXWindow ReadWindow(const QString& id) const;
     // The text of one property of a window, as xprop prints it.
     QString Property(const QString& id, const char* name) const;

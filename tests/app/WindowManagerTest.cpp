@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "GameInXServer.h"
+#include "files/FileNames.h"
 #include "files/PrefsFile.h"
+#include "support/CraftedGame.h"
 
 namespace zantrel::test {
 namespace {
@@ -83,6 +85,12 @@ class WindowManagerTest : public GameInXServerTest {
         return RunTool(QStringLiteral("xprop"),
                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .contains(QStringLiteral("window id"));
+    }
+
+    bool IsViewable(const QString& id) const
+    {
+        return RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+            .contains(QStringLiteral("IsViewable"));
     }
 
     bool IsMaximised(const CXWindow& window) const
@@ -157,7 +165,77 @@ class WindowManagerTest : public GameInXServerTest {
         }
     }
 
+    // A saved game whose board is full, so that taking the next piece ends it
+    // with the given score.
+    void StoreFullBoardGame(int score)
+    {
+        CCraftedGame game;
+        const int size = game.level.m_boardSize;
+        game.board.Reset(size, size);
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y)
+                game.board.CellAt(x, y).Set((x + y) % 2);
+        for (int i = 0; i < 10; ++i) {
+            CPiece piece;
+            piece.AddCell({0, 0, 2});
+            game.queue.push_back(piece);
+        }
+        game.score = score;
+        const std::vector<std::uint8_t> bytes = SavedGameBytes(game);
+        QFile file(m_folder.filePath(QLatin1String(kGameFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+
+    // Starts the game on a full board and takes the next piece, which ends the game.
+    void StartAndEndAGame(int score)
+    {
+        StoreFullBoardGame(score);
+        const std::optional<CXWindow> game = StartGame();
+        ASSERT_TRUE(game) << "the game window did not appear";
+        m_main = *game;
+        const std::optional<CScreenLayout> layout =
+            FindBoardLayout(Screenshot(), game->client, CCraftedGame().level.m_boardSize);
+        ASSERT_TRUE(layout) << "no board where the layout puts it";
+        Click(layout->viewOrigin + CellCentre(layout->slot0, 2, 2));
+    }
+
+    // A dialog's frame centre lies on the main window's, give or take the
+    // rounding of odd sizes.
+    void ExpectCentredOnTheMainWindow(const CXWindow& dialog) const
+    {
+        const CXWindow main = ReadWindow(m_main.id);
+        const QPoint offset = dialog.FrameCentre() - main.FrameCentre();
+        EXPECT_LE(std::abs(offset.x()), 2) << "dialog frame " << testing::PrintToString(dialog.Frame())
+                                           << ", main frame " << testing::PrintToString(main.Frame());
+        EXPECT_LE(std::abs(offset.y()), 2) << "dialog frame " << testing::PrintToString(dialog.Frame())
+                                           << ", main frame " << testing::PrintToString(main.Frame());
+    }
+
+    // The Motif hints that every X window manager reads ask for a title, a
+    // system menu and a close function, and for no minimise or maximise box;
+    // Openbox then offers no maximise (it keeps its own minimise in its window
+    // menu, whatever a program asks).
+    void ExpectCaptionSystemMenuAndCloseBoxOnly(const CXWindow& box) const
+    {
+        constexpr unsigned kFunctionMinimise = 0x8, kFunctionMaximise = 0x10, kFunctionClose = 0x20;
+        constexpr unsigned kDecorTitle = 0x8, kDecorMenu = 0x10, kDecorMinimise = 0x20, kDecorMaximise = 0x40;
+        const QStringList hints =
+            Property(box.id, "_MOTIF_WM_HINTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        ASSERT_GE(hints.size(), 3) << "no Motif hints";
+        const unsigned functions = hints[1].trimmed().toUInt(nullptr, 16);
+        const unsigned decorations = hints[2].trimmed().toUInt(nullptr, 16);
+        EXPECT_EQ(functions & (kFunctionMinimise | kFunctionMaximise | kFunctionClose), kFunctionClose);
+        EXPECT_EQ(decorations & (kDecorTitle | kDecorMenu | kDecorMinimise | kDecorMaximise),
+                  kDecorTitle | kDecorMenu);
+        const QString actions = Property(box.id, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+        EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+        EXPECT_GT(box.extents.top(), 0) << "a caption bar";
+    }
+
     QProcess m_windowManager;
+    CXWindow m_main;
 };
 
 TEST_F(WindowManagerTest, StartMaximisedComesBackTheSameEveryCycle)
@@ -226,6 +304,70 @@ TEST_F(WindowManagerTest, AWindowMaximisedByThePlayerKeepsItsNormalFrame)
         if (cycle == 0)
             first = prefs;
         EXPECT_EQ(prefs, first) << "cycle " << cycle;
+    }
+}
+
+TEST_F(WindowManagerTest, TheHighScoreDialogDrawsItsFrameHasATitleAndSitsInTheMiddle)
+{
+    WritePrefFlags(31);
+    StartAndEndAGame(500);
+    const std::optional<CXWindow> dialog = WaitForWindow(QStringLiteral("^Zantrel - High Score Table$"));
+    ASSERT_TRUE(dialog) << "no window named after the high-score table";
+    QThread::msleep(800);
+    const CXWindow shown = ReadWindow(dialog->id);
+    EXPECT_EQ(shown.extents, QMargins()) << "no caption bar and no decoration of the window manager";
+    ExpectCentredOnTheMainWindow(shown);
+
+    // The raised double frame of its own, then the cyan plate.
+    const QImage screen = Screenshot();
+    const QRect r = shown.client;
+    const int middleY = r.top() + r.height() / 2;
+    EXPECT_EQ(screen.pixel(r.left(), middleY), qRgb(192, 192, 192));
+    EXPECT_EQ(screen.pixel(r.left() + 1, middleY), qRgb(255, 255, 255));
+    EXPECT_EQ(screen.pixel(r.right(), middleY), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.pixel(r.right() - 1, middleY), qRgb(128, 128, 128));
+    EXPECT_EQ(screen.pixel(r.left() + 3, middleY), qRgb(224, 255, 255));
+
+    // Enter ends the typing of the name, the next one closes the table.
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QThread::msleep(300);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(WaitUntil([&] { return !FindWindow(QStringLiteral("^Zantrel - High Score Table$")); }));
+}
+
+TEST_F(WindowManagerTest, TheGameOverAndAboutBoxesHaveNoMinimiseOrMaximiseAndSitInTheMiddle)
+{
+    WritePrefFlags(31);
+    StartAndEndAGame(0); // no place in the table: the game-over box
+    const std::optional<CXWindow> gameOver = WaitForWindow(QStringLiteral("^Zantrel!$"));
+    ASSERT_TRUE(gameOver) << "no game-over box";
+    QThread::msleep(800);
+    ExpectCaptionSystemMenuAndCloseBoxOnly(ReadWindow(gameOver->id));
+    ExpectCentredOnTheMainWindow(ReadWindow(gameOver->id));
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(WaitUntil([&] { return !FindWindow(QStringLiteral("^Zantrel!$")); }));
+
+    // The About box comes with a right click on the menu bar, normal and maximised.
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised)
+            m_main = ToggleMaximised(ReadWindow(m_main.id));
+        const CXWindow main = ReadWindow(m_main.id);
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(main.client.right() - 10),
+                 QString::number(main.client.top() + 6), QStringLiteral("click"), QStringLiteral("3")});
+        const std::optional<CXWindow> about = WaitForWindow(QStringLiteral("^About Zantrel!$"));
+        ASSERT_TRUE(about) << "no About box";
+        QThread::msleep(800);
+        ExpectCaptionSystemMenuAndCloseBoxOnly(ReadWindow(about->id));
+        ExpectCentredOnTheMainWindow(ReadWindow(about->id));
+        // Openbox minimises the game with its modal box; the box comes straight back.
+        Xdotool({QStringLiteral("windowminimize"), about->id});
+        QThread::msleep(500);
+        EXPECT_TRUE(IsViewable(about->id)) << "the About box came back";
+        EXPECT_TRUE(IsViewable(m_main.id)) << "the game came back with it";
+        RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        ASSERT_TRUE(WaitUntil([&] { return !FindWindow(QStringLiteral("^About Zantrel!$")); }));
     }
 }
 

@@ -1,10 +1,13 @@
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
 #include "dialogs/DialogColours.h"
+#include "dialogs/DialogFrame.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/HighScoreDialog.h"
 #include "dialogs/HighScoreDialogRunner.h"
@@ -219,7 +222,9 @@ TEST(HighScoreDialog, LaysOutItsTemplateInDialogUnits)
     CHighScoreDialog dialog;
     dialog.show();
     const CDialogUnits units(dialog.font());
-    EXPECT_EQ(dialog.size(), units.Size(191, 149));
+    EXPECT_EQ(dialog.Client().size(), units.Size(191, 149));
+    EXPECT_EQ(dialog.Client().pos(), QPoint(kModalFrameWidth, kModalFrameWidth));
+    EXPECT_EQ(dialog.size(), units.Size(191, 149) + QSize(2, 2) * kModalFrameWidth);
     EXPECT_EQ(dialog.Title().geometry(), units.Rect(15, 6, 160, 19));
     for (int row = 0; row < kHighScoreCount; ++row) {
         EXPECT_EQ(dialog.NameBox(row).geometry(), units.Rect(15, 31 + 17 * row, 102, 12)) << row;
@@ -233,7 +238,35 @@ TEST(HighScoreDialog, LaysOutItsTemplateInDialogUnits)
     EXPECT_GT(okay.top(), dialog.ScoreBox(4).geometry().bottom());
     EXPECT_EQ(okay.top(), clear.top());
     EXPECT_LT(okay.right(), clear.left());
-    EXPECT_TRUE(dialog.rect().contains(clear));
+    EXPECT_TRUE(dialog.Client().rect().contains(clear));
+}
+
+// No caption, no window-manager decoration: the dialog's own raised double
+// frame is what edges it against the board, and its title names it in lists.
+TEST(HighScoreDialog, DrawsItsOwnModalFrameAndHasATitle)
+{
+    CHighScoreDialog dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zantrel - High Score Table"));
+    const QImage window = dialog.grab().toImage();
+    const int right = window.width() - 1;
+    const int bottom = window.height() - 1;
+    struct Ring {
+        int inset;
+        QRgb topLeft;
+        QRgb bottomRight;
+    };
+    for (const Ring& ring :
+         {Ring{0, qRgb(192, 192, 192), qRgb(0, 0, 0)}, Ring{1, qRgb(255, 255, 255), qRgb(128, 128, 128)},
+          Ring{2, qRgb(192, 192, 192), qRgb(192, 192, 192)}}) {
+        const int d = ring.inset;
+        EXPECT_EQ(window.pixel(d, window.height() / 2), ring.topLeft) << "left, ring " << d;
+        EXPECT_EQ(window.pixel(window.width() / 2, d), ring.topLeft) << "top, ring " << d;
+        EXPECT_EQ(window.pixel(right - d, window.height() / 2), ring.bottomRight) << "right, ring " << d;
+        EXPECT_EQ(window.pixel(window.width() / 2, bottom - d), ring.bottomRight) << "bottom, ring " << d;
+    }
+    EXPECT_EQ(window.pixel(kModalFrameWidth, window.height() / 2), kCyan.rgb()) << "the plate starts inside";
 }
 
 } // namespace

@@ -163,6 +163,7 @@ void CMainWindow::ChangeColours()
     CColoursDialog dialog(this);
     dialog.SetColours(m_boardView->Colours());
     dialog.SetPattern(m_boardView->BackgroundPattern());
+    CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_boardView->Colours() = dialog.GetColours();
@@ -176,6 +177,7 @@ void CMainWindow::ShowCurrentRules()
     CGameDesignDialog dialog(this);
     dialog.SetLevel(m_game.m_level);
     dialog.SetViewOnly(true);
+    CentreOnOwnerFrame(dialog);
     dialog.exec();
 }
 

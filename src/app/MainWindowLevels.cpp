@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
+#include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
 
 namespace zantrel {
@@ -36,6 +37,7 @@ void CMainWindow::AddNewLevel()
 {
     CGameDesignDialog dialog(this);
     dialog.SetLevel(DraftNewLevel(m_game.m_level));
+    CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int position = m_levels.AddLevel(dialog.GetLevel(), m_game.m_level);

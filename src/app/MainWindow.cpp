@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "PropertyChangeWatcher.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
@@ -38,6 +39,7 @@ CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
     // then the decoration is unknown and the client takes the frame's size.
     m_frameKeeper.emplace(m_creationFrame);
     setMinimumSize(CNormalFrameKeeper::MinimumClientSize(QMargins()));
+    WatchFrameExtents();
     move(m_creationFrame.topLeft());
     resize(m_creationFrame.size());
     qApp->installEventFilter(this);

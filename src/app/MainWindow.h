@@ -27,6 +27,7 @@ namespace zantrel {
 class CBoardView;
 class CScoreDisplay;
 class CColourCombo;
+class CPropertyChangeWatcher;
 class CMusicPlayerWindow;
 struct COptionCommand;
 
@@ -106,6 +107,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void WriteFiles();
 
     // The outer frame and the minimum size, kept by what the window manager reports.
+    void WatchFrameExtents();
     void ObserveFrame();
     QMargins Decoration() const;
 
@@ -133,6 +135,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool m_destroyed = false;
     QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
     std::optional<CNormalFrameKeeper> m_frameKeeper;
+    std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
     std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
 };
 

@@ -4,8 +4,18 @@
 #include <QWindow>
 
 #include "MainWindow.h"
+#include "PropertyChangeWatcher.h"
 
 namespace zantrel {
+
+void CMainWindow::WatchFrameExtents()
+{
+    // After Qt itself has taken the change in.
+    m_frameExtentsWatcher = std::make_unique<CPropertyChangeWatcher>(*this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ObserveFrame(); }, Qt::QueuedConnection);
+    });
+}
 
 bool CMainWindow::event(QEvent* event)
 {
@@ -38,7 +48,7 @@ void CMainWindow::ObserveFrame()
     const QSize minimum = CNormalFrameKeeper::MinimumClientSize(decoration);
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
-    if (const std::optional<QRect> wanted = m_frameKeeper->OnNormalFrame(frameGeometry()))
+    if (const std::optional<QRect> wanted = m_frameKeeper->OnNormalFrame(geometry(), decoration))
         setGeometry(wanted->marginsRemoved(decoration));
 }
 

@@ -13,8 +13,9 @@ namespace zantrel {
 // only after it is mapped, and the decoration is known only then. So the
 // keeper first places the frame: each time the window is seen in the normal
 // state with its decoration known, it asks for the stored frame again until
-// the window manager has put it there (or has refused a few times). From then
-// on it follows the frame wherever the player takes it. While the window is
+// the window manager has put it there (or has refused a few times). If the
+// decoration then turns out to have been misread, it places the frame again.
+// From then on it follows the frame wherever the player takes it. While the window is
 // maximised or minimised it is not told anything, so it keeps the frame of
 // the last normal state.
 class CNormalFrameKeeper {
@@ -25,9 +26,10 @@ class CNormalFrameKeeper {
 
     explicit CNormalFrameKeeper(const QRect& storedFrame) : m_normalFrame(storedFrame) {}
 
-    // The window is in the normal state with this outer frame. Returns the
-    // frame to ask the window manager for, when the window is not there yet.
-    std::optional<QRect> OnNormalFrame(const QRect& frame);
+    // The window is in the normal state with this client rectangle and
+    // decoration around it. Returns the frame to ask the window manager for,
+    // when the window is not there yet.
+    std::optional<QRect> OnNormalFrame(const QRect& client, const QMargins& decoration);
 
     const QRect& NormalFrame() const { return m_normalFrame; }
     bool IsPlacing() const { return m_placing; }
@@ -39,6 +41,7 @@ class CNormalFrameKeeper {
     QRect m_normalFrame;
     bool m_placing = true;
     int m_attemptsLeft = kPlacementAttempts;
+    std::optional<QRect> m_placedClient; // where the client was when the frame landed
 };
 
 } // namespace zantrel

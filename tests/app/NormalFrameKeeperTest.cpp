@@ -10,20 +10,34 @@ namespace zantrel::test {
 namespace {
 
 const QRect kStored(300, 200, 602, 425);
+const QMargins kDecoration(1, 20, 1, 5);
 
-// What the keeper asks for after each frame the window manager reports.
-std::vector<std::optional<QRect>> Replies(CNormalFrameKeeper& keeper, const std::vector<QRect>& frames)
+// A client rectangle as the window manager reports it, with the decoration
+// around it.
+struct CSeen {
+    QRect client;
+    QMargins decoration;
+};
+
+// The client that puts the frame on `frame` under kDecoration.
+QRect ClientOf(const QRect& frame)
+{
+    return frame.marginsRemoved(kDecoration);
+}
+
+// What the keeper asks for after each report.
+std::vector<std::optional<QRect>> Replies(CNormalFrameKeeper& keeper, const std::vector<CSeen>& reports)
 {
     std::vector<std::optional<QRect>> replies;
-    for (const QRect& frame : frames)
-        replies.push_back(keeper.OnNormalFrame(frame));
+    for (const CSeen& seen : reports)
+        replies.push_back(keeper.OnNormalFrame(seen.client, seen.decoration));
     return replies;
 }
 
 TEST(NormalFrameKeeper, WithoutDecorationTheFirstFrameIsAlreadyInPlace)
 {
     CNormalFrameKeeper keeper(kStored);
-    EXPECT_EQ(keeper.OnNormalFrame(kStored), std::nullopt);
+    EXPECT_EQ(keeper.OnNormalFrame(kStored, QMargins()), std::nullopt);
     EXPECT_FALSE(keeper.IsPlacing());
     EXPECT_EQ(keeper.NormalFrame(), kStored);
 }
@@ -32,28 +46,50 @@ TEST(NormalFrameKeeper, AFramedWindowIsAskedBackUntilItsFrameLandsThenFollowed)
 {
     CNormalFrameKeeper keeper(kStored);
     // The window manager wrapped the client, which had the frame's size, in
-    // its decoration; then it reports the move and the resize one by one.
-    const QRect grown(300, 200, 604, 450);
-    const QRect moved(300, 200, 602, 450);
-    EXPECT_EQ(Replies(keeper, {grown, moved}), (std::vector<std::optional<QRect>>{kStored, kStored}));
+    // its decoration; then it reports the resize and the move one by one.
+    const CSeen wrapped{kStored.translated(1, 20), kDecoration};
+    const CSeen resized{ClientOf(kStored).translated(0, 20), kDecoration}; // resized, not moved yet
+    EXPECT_EQ(Replies(keeper, {wrapped, resized}), (std::vector<std::optional<QRect>>{kStored, kStored}));
     EXPECT_EQ(keeper.NormalFrame(), kStored) << "a frame on its way is not taken";
-    EXPECT_EQ(keeper.OnNormalFrame(kStored), std::nullopt);
+    EXPECT_EQ(keeper.OnNormalFrame(ClientOf(kStored), kDecoration), std::nullopt);
     EXPECT_FALSE(keeper.IsPlacing());
 
     const QRect dragged(120, 90, 700, 500);
-    EXPECT_EQ(keeper.OnNormalFrame(dragged), std::nullopt) << "the player's frame is never fought";
+    EXPECT_EQ(keeper.OnNormalFrame(ClientOf(dragged), kDecoration), std::nullopt)
+        << "the player's frame is never fought";
     EXPECT_EQ(keeper.NormalFrame(), dragged);
+}
+
+TEST(NormalFrameKeeper, PlacesAgainWhenTheDecorationWasMisread)
+{
+    CNormalFrameKeeper keeper(kStored);
+    // Just restored from maximised: the decoration still reads as the
+    // maximised one, and with it the client seems to put the frame in place.
+    const QMargins maximised(0, 19, 0, 0);
+    const QRect misplaced = kStored.marginsRemoved(maximised);
+    EXPECT_EQ(keeper.OnNormalFrame(misplaced, maximised), std::nullopt);
+    EXPECT_FALSE(keeper.IsPlacing());
+    // The window manager's own decoration arrives; the client has not moved.
+    EXPECT_EQ(keeper.OnNormalFrame(misplaced, kDecoration), kStored);
+    EXPECT_EQ(keeper.OnNormalFrame(ClientOf(kStored), kDecoration), std::nullopt);
+    EXPECT_EQ(keeper.NormalFrame(), kStored);
+
+    // Once the player has moved the window, a new decoration is just taken.
+    const QRect moved = ClientOf(kStored).translated(40, 30);
+    EXPECT_EQ(keeper.OnNormalFrame(moved, kDecoration), std::nullopt);
+    EXPECT_EQ(keeper.OnNormalFrame(moved, QMargins(4, 30, 4, 4)), std::nullopt);
+    EXPECT_EQ(keeper.NormalFrame(), moved.marginsAdded(QMargins(4, 30, 4, 4)));
 }
 
 TEST(NormalFrameKeeper, TakesWhatTheWindowManagerInsistsOn)
 {
     CNormalFrameKeeper keeper(kStored);
-    const QRect refused(0, 0, 602, 425);
+    const QRect refused = ClientOf(kStored).translated(-300, -200);
     for (int attempt = 0; attempt < CNormalFrameKeeper::kPlacementAttempts; ++attempt)
-        ASSERT_EQ(keeper.OnNormalFrame(refused), kStored) << attempt;
-    EXPECT_EQ(keeper.OnNormalFrame(refused), std::nullopt);
+        ASSERT_EQ(keeper.OnNormalFrame(refused, kDecoration), kStored) << attempt;
+    EXPECT_EQ(keeper.OnNormalFrame(refused, kDecoration), std::nullopt);
     EXPECT_FALSE(keeper.IsPlacing());
-    EXPECT_EQ(keeper.NormalFrame(), refused);
+    EXPECT_EQ(keeper.NormalFrame(), refused.marginsAdded(kDecoration));
 }
 
 struct MinimumCase {

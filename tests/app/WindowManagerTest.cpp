@@ -123,7 +123,22 @@ class WindowManagerTest : public GameInXServerTest {
                  QStringLiteral("80"), QStringLiteral("1")});
         EXPECT_TRUE(WaitUntil([&] { return IsMaximised(ReadWindow(window.id)) != wasMaximised; }))
             << "the double click on the title bar did not " << (wasMaximised ? "restore" : "maximise");
-        return ReadWindow(window.id);
+        return SettledWindow(window.id);
+    }
+
+    // The window once its frame has stopped changing (a busy machine may take
+    // a while to deliver the last configure events).
+    CXWindow SettledWindow(const QString& id) const
+    {
+        CXWindow last = ReadWindow(id);
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(250);
+            const CXWindow now = ReadWindow(id);
+            if (now.Frame() == last.Frame() && now.extents == last.extents)
+                return now;
+            last = now;
+        }
+        return last;
     }
 
     // The smallest frame the window manager lets the player drag to.

@@ -6,6 +6,12 @@ namespace zantrel {
 
 std::optional<QRect> CNormalFrameKeeper::OnNormalFrame(const QRect& client, const QMargins& decoration)
 {
+    // Reports that bring nothing new (the window manager has not acted on the
+    // last request yet) use up no attempt.
+    if (m_lastClient == client && m_lastDecoration == decoration)
+        return std::nullopt;
+    m_lastClient = client;
+    m_lastDecoration = decoration;
     const QRect frame = client.marginsAdded(decoration);
     // The client has not moved since the frame seemed to land, yet the frame
     // is elsewhere: the decoration was read before the window manager had

@@ -42,6 +42,8 @@ class CNormalFrameKeeper {
     bool m_placing = true;
     int m_attemptsLeft = kPlacementAttempts;
     std::optional<QRect> m_placedClient; // where the client was when the frame landed
+    std::optional<QRect> m_lastClient;   // the last report
+    QMargins m_lastDecoration;
 };
 
 } // namespace zantrel

@@ -84,12 +84,28 @@ TEST(NormalFrameKeeper, PlacesAgainWhenTheDecorationWasMisread)
 TEST(NormalFrameKeeper, TakesWhatTheWindowManagerInsistsOn)
 {
     CNormalFrameKeeper keeper(kStored);
-    const QRect refused = ClientOf(kStored).translated(-300, -200);
+    // Each time the window manager puts the window somewhere else of its own.
+    auto refused = [](int attempt) { return ClientOf(kStored).translated(-300 + attempt, -200); };
     for (int attempt = 0; attempt < CNormalFrameKeeper::kPlacementAttempts; ++attempt)
-        ASSERT_EQ(keeper.OnNormalFrame(refused, kDecoration), kStored) << attempt;
-    EXPECT_EQ(keeper.OnNormalFrame(refused, kDecoration), std::nullopt);
+        ASSERT_EQ(keeper.OnNormalFrame(refused(attempt), kDecoration), kStored) << attempt;
+    const QRect last = refused(CNormalFrameKeeper::kPlacementAttempts);
+    EXPECT_EQ(keeper.OnNormalFrame(last, kDecoration), std::nullopt);
     EXPECT_FALSE(keeper.IsPlacing());
-    EXPECT_EQ(keeper.NormalFrame(), refused.marginsAdded(kDecoration));
+    EXPECT_EQ(keeper.NormalFrame(), last.marginsAdded(kDecoration));
+}
+
+TEST(NormalFrameKeeper, ReportsWithNothingNewUseUpNoAttempt)
+{
+    CNormalFrameKeeper keeper(kStored);
+    const QRect wrapped = kStored.translated(1, 20);
+    EXPECT_EQ(keeper.OnNormalFrame(wrapped, kDecoration), kStored);
+    // Property changes and exposes while the request is on its way.
+    for (int i = 0; i < 3 * CNormalFrameKeeper::kPlacementAttempts; ++i)
+        ASSERT_EQ(keeper.OnNormalFrame(wrapped, kDecoration), std::nullopt) << i;
+    EXPECT_TRUE(keeper.IsPlacing());
+    EXPECT_EQ(keeper.OnNormalFrame(ClientOf(kStored), kDecoration), std::nullopt);
+    EXPECT_FALSE(keeper.IsPlacing());
+    EXPECT_EQ(keeper.NormalFrame(), kStored);
 }
 
 struct MinimumCase {

@@ -41,9 +41,17 @@ void CMainWindow::ObserveFrame()
     // The decoration is known once the window manager has mapped the window;
     // a maximised or minimised window tells nothing of the normal frame.
     const QWindow* window = windowHandle();
-    if (!window || !window->isExposed() ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!window || !window->isExposed() || (windowState() & Qt::WindowMinimized))
         return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        m_maximisedSize = geometry().size();
+        return;
+    }
+    // Just restored: the window manager reports the normal state before the
+    // normal geometry, and until then the maximised one is still in place.
+    if (m_maximisedSize == geometry().size())
+        return;
+    m_maximisedSize.reset();
     const QMargins decoration = Decoration();
     const QSize minimum = CNormalFrameKeeper::MinimumClientSize(decoration);
     if (minimumSize() != minimum)

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <cstdio>
 #include <ctime>
 
 #include "LockFiles.h"
@@ -100,6 +101,10 @@ void CMainWindow::WriteSettings() const
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
     settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::fprintf(stderr, "zantrel: could not write \"%s\": %s\n",
+                     settings.fileName().toLocal8Bit().constData(),
+                     settings.status() == QSettings::AccessError ? "no access" : "not a settings file");
 }
 
 CWindowPlacement CMainWindow::CurrentPlacement() const

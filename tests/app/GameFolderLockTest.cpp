@@ -201,5 +201,20 @@ TEST_F(SettingsLock, ALockHeldByAnotherProcessSkipsTheSettingsButNotTheFiles)
     EXPECT_FALSE(Setting(test::kPrefFlagsKey).isValid());
 }
 
+TEST_F(SettingsLock, SettingsThatCannotBeWrittenSaySoOnStderr)
+{
+    OpenWindow();
+    // A file where the settings folder should be.
+    QTemporaryDir blocked;
+    WriteEmptyFile(blocked.filePath(QStringLiteral("Corvana Zantrel")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked.path());
+    ::testing::internal::CaptureStderr();
+    CloseWindow();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not write"), std::string::npos) << said;
+    EXPECT_NE(said.find(QSettings().fileName().toStdString()), std::string::npos) << said;
+    EXPECT_EQ(Entries(Folder()), kFourFiles);
+}
+
 } // namespace
 } // namespace zantrel::test

@@ -343,5 +343,32 @@ TEST_F(MainWindowSavedLevel, HighScoresWonOnAListLevelAreSavedInTheLevelFile)
     EXPECT_EQ(Setting(test::kCurrentStyleKey).toInt(), 0);
 }
 
+TEST_F(MainWindowFiles, ALinkedFileStaysALinkAndAReadOnlyOneStaysReadOnly)
+{
+    // The player keeps the levels elsewhere and has made the saved game read-only.
+    const std::filesystem::path elsewhere = Folder() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    test::WriteLevelFile(
+        {MakeLevel({.name = "Mine", .colours = 7, .board = 20, .rectWidth = 5, .rectHeight = 2})});
+    std::filesystem::rename(Folder() / kLevelFileName, elsewhere / "levels.sav");
+    std::filesystem::create_symlink("elsewhere/levels.sav", Folder() / kLevelFileName);
+    test::TakePiece(OpenWindow());
+    CloseWindow();
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(Folder() / kGameFileName, readOnly);
+
+    CMainWindow& window = OpenWindow();
+    EXPECT_EQ(test::SelectorItems(window), std::vector<std::string>{"Mine"});
+    window.Game().m_level.SetHighScores(WonScores());
+    CloseWindow();
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder() / kLevelFileName));
+    CLevelList levels;
+    ASSERT_EQ(LoadLevelFile(Folder(), levels), EFileCondition::Whole);
+    ASSERT_EQ(levels.GetCount(), 1);
+    EXPECT_EQ(levels.GetAt(0).GetHighScores().scores, WonScores().scores) << "written through the link";
+    EXPECT_EQ(std::filesystem::status(Folder() / kGameFileName).permissions(), readOnly);
+}
+
 } // namespace
 } // namespace zantrel::test

@@ -11,5 +11,6 @@ int main(int argc, char** argv)
     zantrel::bench::RegisterDropBenchmarks();
     zantrel::bench::RegisterControllerBenchmarks();
     zantrel::bench::RegisterFitBenchmarks();
+    zantrel::bench::RegisterPreviewBenchmarks();
     return zantrel::bench::RunRegisteredBenchmarks(argc, argv);
 }

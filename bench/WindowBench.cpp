@@ -118,10 +118,12 @@ void ResizeStep(benchmark::State& state)
     ReportPaints(state, loaded, paints);
 }
 
-// The pointer moves by a few pixels with a five-cell piece held over the board.
-void HeldPieceMove(benchmark::State& state)
+// The pointer moves by a few pixels with a five-cell piece held over the board;
+// with clears shown, each move also works out what the drop there would clear.
+void MoveHeldPiece(benchmark::State& state, bool showClears)
 {
     CLoadedView loaded(kWideWidth, kWideHeight);
+    loaded.View().SetShowClears(showClears);
     const CRect slot = loaded.View().SlotGrids().at(0).Area();
     loaded.Game().OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
     if (loaded.Game().GetHeldPiece().IsEmpty())
@@ -140,6 +142,16 @@ void HeldPieceMove(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     ReportPaints(state, loaded, paints);
+}
+
+void HeldPieceMove(benchmark::State& state)
+{
+    MoveHeldPiece(state, false);
+}
+
+void HeldPieceMoveShowingClears(benchmark::State& state)
+{
+    MoveHeldPiece(state, true);
 }
 
 void MakeBackgroundTile(benchmark::State& state)
@@ -177,6 +189,8 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("BoardView/FullRedraw/1920x1080", FullRedraw)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BoardView/ResizeStep/1920x1080", ResizeStep)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BoardView/HeldPieceMove/1920x1080", HeldPieceMove)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BoardView/HeldPieceMoveShowingClears/1920x1080", HeldPieceMoveShowingClears)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BackgroundPattern/Make", MakeBackgroundTile)
         ->DenseRange(0, kPatternCount - 1)

@@ -20,6 +20,8 @@ enum CommandId : int {
     kCmdChangeColours = 32789,
     kCmdMusicOn = 32795,
     kCmdSetMusicFolder = 32796,
+    kCmdColourSymbols = 32797,
+    kCmdShowClears = 32798,
 };
 
 enum ChildId : int {

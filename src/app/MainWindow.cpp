@@ -56,6 +56,7 @@ void CMainWindow::OnCreate()
     m_boardView = new CBoardView(m_client);
     m_boardView->Colours() = m_prefs.colours;
     m_boardView->SetBackgroundPattern(m_prefs.backgroundPattern);
+    ReadExtras();
     m_scoreDisplay = new CScoreDisplay(m_client);
 
     auto makeButton = [this](const QString& text) {

@@ -101,6 +101,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void ReadStartupFiles();
     void ReadPrefFlags();
     int ReadCurrentStyle() const;
+    // Colour Symbols and Show Clears, into the board view.
+    void ReadExtras();
     // The two values kept through QSettings.
     void WriteSettings() const;
     CWindowPlacement CurrentPlacement() const;

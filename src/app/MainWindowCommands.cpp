@@ -25,11 +25,12 @@ namespace {
 
 constexpr const char* kHelpFile = "Zantrelg.html";
 
-// Stands in a popup for the rows of kOptionCommands.
+// Stand in a popup for the rows of kOptionCommands and of kAidCommands.
 constexpr int kOptionItems = -1;
+constexpr int kAidItems = -2;
 
 struct CMenuItem {
-    int id; // 0: a separator; kOptionItems: the option items
+    int id; // 0: a separator; kOptionItems, kAidItems: the rows of their table
     const char* text;
 };
 
@@ -44,7 +45,9 @@ const CMenuPopup kMainMenu[] = {
      {{kOptionItems, nullptr},
       {0, nullptr},
       {kCmdChangeColours, "Change Colours..."},
-      {kCmdSetMusicFolder, "Set Music Folder"}}},
+      {kCmdSetMusicFolder, "Set Music Folder"},
+      {0, nullptr},
+      {kAidItems, nullptr}}},
     {"Level",
      {{kCmdShowHighScores, "Show High Scores"},
       {kCmdShowCurrentRules, "Show Current Rules"},
@@ -72,6 +75,9 @@ void CMainWindow::CreateMenus()
             else if (item.id == kOptionItems)
                 for (const COptionCommand& option : kOptionCommands)
                     addItem(option.command, option.text, true);
+            else if (item.id == kAidItems)
+                for (const CAidCommand& aid : kAidCommands)
+                    addItem(aid.command, aid.text, true);
             else
                 addItem(item.id, item.text, false);
         }
@@ -111,6 +117,9 @@ void CMainWindow::UpdateCommandStates()
     for (const COptionCommand& option : kOptionCommands)
         if (QAction* action = CommandAction(option.command))
             action->setChecked(IsOptionOn(option));
+    for (const CAidCommand& aid : kAidCommands)
+        if (QAction* action = CommandAction(aid.command))
+            action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
         action->setEnabled(!m_game.m_level.m_builtIn);
 }
@@ -119,6 +128,8 @@ void CMainWindow::OnCommand(int commandId)
 {
     if (const COptionCommand* option = FindOptionCommand(commandId)) {
         SetOptionOn(*option, !IsOptionOn(*option));
+    } else if (const CAidCommand* aid = FindAidCommand(commandId)) {
+        (m_boardView->*aid->setOn)(!(m_boardView->*aid->isOn)());
     } else {
         switch (commandId) {
         case kCmdExit: close(); break;
@@ -163,6 +174,7 @@ void CMainWindow::ChangeColours()
     CColoursDialog dialog(this);
     dialog.SetColours(m_boardView->Colours());
     dialog.SetPattern(m_boardView->BackgroundPattern());
+    dialog.SetColourSymbols(m_boardView->ColourSymbols());
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

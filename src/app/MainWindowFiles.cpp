@@ -24,6 +24,18 @@ namespace {
 
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
+// The aids beyond the game's own options live in a group of their own, and
+// only while one is on: with both off the settings are what they always were.
+const char* const kExtrasGroup = "Extras";
+const char* const kColourSymbolsKey = "Extras/ColourSymbols";
+const char* const kShowClearsKey = "Extras/ShowClears";
+
+// Only a plain "true" or "1" turns an aid on; anything else leaves it off.
+bool ReadSwitch(const char* key)
+{
+    const QString text = QSettings().value(key).toString().trimmed().toLower();
+    return text == QStringLiteral("true") || text == QStringLiteral("1");
+}
 
 std::filesystem::path GameFolder()
 {
@@ -87,6 +99,12 @@ void CMainWindow::ReadPrefFlags()
     m_game.SetPrefFlags(ReadSetting(kPrefFlagsKey, kDefaultPrefFlags));
 }
 
+void CMainWindow::ReadExtras()
+{
+    m_boardView->SetColourSymbols(ReadSwitch(kColourSymbolsKey));
+    m_boardView->SetShowClears(ReadSwitch(kShowClearsKey));
+}
+
 int CMainWindow::ReadCurrentStyle() const
 {
     return ReadSetting(kCurrentStyleKey, 0);
@@ -100,6 +118,12 @@ void CMainWindow::WriteSettings() const
         return;
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
     settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
+    if (m_boardView->ColourSymbols() || m_boardView->ShowClears()) {
+        settings.setValue(kColourSymbolsKey, m_boardView->ColourSymbols());
+        settings.setValue(kShowClearsKey, m_boardView->ShowClears());
+    } else {
+        settings.remove(kExtrasGroup);
+    }
     settings.sync();
     if (settings.status() != QSettings::NoError)
         std::fprintf(stderr, "zantrel: could not write \"%s\": %s\n",

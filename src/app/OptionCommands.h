@@ -4,6 +4,7 @@
 
 #include "CommandIds.h"
 #include "engine/GameOptions.h"
+#include "view/BoardView.h"
 
 namespace zantrel {
 
@@ -28,12 +29,36 @@ inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
     {kCmdStartMaximised, "Start Maximised", &kStartMaximisedOption},
 }};
 
+// A checkable item of the aids after a separator at the end of "Prefs": off
+// by default, kept by the board view, in the settings group "Extras".
+struct CAidCommand {
+    CommandId command;
+    const char* text;
+    bool (CBoardView::*isOn)() const;
+    void (CBoardView::*setOn)(bool);
+};
+
+// In menu order.
+inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
+    {kCmdColourSymbols, "Colour Symbols", &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
+    {kCmdShowClears, "Show Clears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
+}};
+
 // The row of a command; null when the command is no option.
 constexpr const COptionCommand* FindOptionCommand(int command)
 {
     for (const COptionCommand& option : kOptionCommands)
         if (option.command == command)
             return &option;
+    return nullptr;
+}
+
+// The row of a command; null when the command is no aid.
+constexpr const CAidCommand* FindAidCommand(int command)
+{
+    for (const CAidCommand& aid : kAidCommands)
+        if (aid.command == command)
+            return &aid;
     return nullptr;
 }
 

@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "view/ColourSymbols.h"
 
 namespace zantrel {
 
@@ -33,6 +36,12 @@ void CColourSwatch::SetColour(CColour colour)
     update();
 }
 
+void CColourSwatch::SetSymbol(int symbol)
+{
+    m_symbol = symbol;
+    update();
+}
+
 CColour CColourSwatch::CaptionColour(CColour background)
 {
     const int red = RedOf(background);
@@ -54,6 +63,13 @@ QImage CColourSwatch::Image() const
     const int x = (width() - metrics.horizontalAdvance(m_text)) / 2;
     const int y = (height() - metrics.height()) / 2;
     surface.drawText(x, y + metrics.ascent(), m_text);
+    if (m_symbol != kNoSymbol) {
+        // Left of the caption, as tall as half the swatch.
+        const int side = height() / 2;
+        const int left = std::max(3, (x - side) / 2);
+        DrawColourSymbol(surface, {left, (height() - side) / 2, left + side, (height() + side) / 2}, m_symbol,
+                         m_colour);
+    }
     for (int ring = 0; ring < 3; ++ring) {
         Outline3d(surface, r, m_frameLight, m_frameDark);
         r = r.Inflated(-1);

@@ -15,6 +15,8 @@ class CColourSwatch : public QWidget {
     Q_OBJECT
 
   public:
+    static constexpr int kNoSymbol = -1;
+
     CColourSwatch();
 
     // Makes the swatch a visible child of parent over rect.
@@ -25,6 +27,9 @@ class CColourSwatch : public QWidget {
     void SetText(const QString& text);
     CColour Colour() const { return m_colour; }
     void SetColour(CColour colour);
+    // The colour symbol drawn left of the caption, or kNoSymbol (the default).
+    int Symbol() const { return m_symbol; }
+    void SetSymbol(int symbol);
 
     // What the swatch shows.
     QImage Image() const;
@@ -39,6 +44,7 @@ class CColourSwatch : public QWidget {
     int m_id = 0;
     QString m_text;
     CColour m_colour = Rgb(255, 255, 0);
+    int m_symbol = kNoSymbol;
     CColour m_frameLight = Rgb(255, 255, 255);
     CColour m_frameDark = Rgb(96, 96, 96);
 };

@@ -83,6 +83,12 @@ void CColoursDialog::CreateControls()
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void CColoursDialog::SetColourSymbols(bool on)
+{
+    for (int k = 0; k < kColourCount; ++k)
+        m_swatches[k]->SetSymbol(on ? k : CColourSwatch::kNoSymbol);
+}
+
 std::array<CRect, CColoursDialog::kColourCount> CColoursDialog::SwatchRects(const CRect& area)
 {
     const int w = area.Width();

@@ -33,6 +33,8 @@ class CColoursDialog : public QDialog {
     // Shown as the nearest pattern there is, and given back so.
     void SetPattern(int pattern) { m_pattern = pattern; }
     int GetPattern() const { return m_pattern; }
+    // With symbols on, swatch k carries the symbol of colour index k.
+    void SetColourSymbols(bool on);
 
     // Two rows of five cells over the swatch area, the second row ending at
     // its bottom.

@@ -58,6 +58,14 @@ class CBoardView : public QWidget, public IBoardView {
     // Repaints everything after a change of the colours or the background pattern.
     void ApplyColours();
 
+    // Off by default. With symbols on, every cell carries its colour's symbol.
+    bool ColourSymbols() const { return m_colourSymbols; }
+    void SetColourSymbols(bool on);
+    // With clears shown, the held piece over a cell where it fits outlines the
+    // cells its drop would clear; over a cell where it does not fit it is dimmed.
+    bool ShowClears() const { return m_showClears; }
+    void SetShowClears(bool on);
+
     void SetBoardSize(int width, int height, int slotCount) override;
     void RedrawAll() override;
     void RedrawBoard() override;
@@ -128,7 +136,16 @@ class CBoardView : public QWidget, public IBoardView {
     void DrawPlainBoard(QPainter& surface) const;
     void DrawFadingBoard(QPainter& surface) const;
     void DrawEmptyBoardField(QPainter& surface) const;
-    void DrawBoardCell(QPainter& surface, int column, int row, CColour colour) const;
+    void DrawBoardCell(QPainter& surface, int column, int row, CColour colour, int colourIndex) const;
+    // One cell of a piece or of the board: black right and bottom lines, the
+    // bevel, and the colour's symbol when symbols are on.
+    void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
+    CRect DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                         QPainter& surface, int firstRow, int endRow, bool dimmed) const;
+    // The held piece at the pointer as clears are shown: dimmed or with the
+    // cells it would clear outlined. Returns the area drawn.
+    CRect DrawHeldPieceShowingClears(QPainter& surface, int originX, int originY) const;
+    CRect OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const;
     void DrawClearedDiamonds(QPainter& surface) const;
     // Copies r from the back image into the screen image and repaints it.
     void Publish(const CRect& r);
@@ -151,6 +168,8 @@ class CBoardView : public QWidget, public IBoardView {
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartColours;
     int m_backgroundPattern = 0;
+    bool m_colourSymbols = false;
+    bool m_showClears = false;
     double m_fade = -1.0;
     int m_slideFrame = -1;
     QBasicTimer m_animationTimer;

@@ -116,9 +116,10 @@ void CBoardView::DrawFadingBoard(QPainter& surface) const
         for (int row = 0; row < rows; ++row) {
             if (before.IsEmptyAt(column, row))
                 continue;
-            const CColour colour = m_colours[before.CellAt(column, row).Get()];
+            const int colourIndex = before.CellAt(column, row).Get();
+            const CColour colour = m_colours[colourIndex];
             const bool cleared = board.IsEmptyAt(column, row);
-            DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour);
+            DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour, colourIndex);
         }
     }
     DrawClearedDiamonds(surface);

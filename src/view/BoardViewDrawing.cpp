@@ -7,6 +7,7 @@
 
 #include "BackgroundPatterns.h"
 #include "BoardView.h"
+#include "ColourSymbols.h"
 #include "engine/Game.h"
 
 namespace zantrel {
@@ -16,6 +17,12 @@ namespace {
 constexpr CColour kHeadSlotTopLeft = Rgb(96, 96, 96);
 constexpr CColour kHeadSlotBottomRight = Rgb(192, 192, 192);
 constexpr int kFrameRings = 3;
+
+// A held piece that cannot go where it is: its colours at half strength.
+CColour Dimmed(CColour colour)
+{
+    return Rgb(RedOf(colour) / 2, GreenOf(colour) / 2, BlueOf(colour) / 2);
+}
 
 void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight)
 {
@@ -80,6 +87,12 @@ CRect CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int c
 CRect CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
                                 QPainter& surface, int firstRow, int endRow) const
 {
+    return DrawPieceCells(piece, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
+}
+
+CRect CBoardView::DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                                 QPainter& surface, int firstRow, int endRow, bool dimmed) const
+{
     CRect covered;
     for (const CPieceCell& cell : piece.m_cells) {
         if (cell.m_y < firstRow || cell.m_y >= endRow)
@@ -88,11 +101,19 @@ CRect CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, i
         const int top = originY + cell.m_y * cellHeight;
         const CRect r{left, top, left + cellWidth, top + cellHeight};
         covered = covered.United(r);
-        Outline3d(surface, r, kBlack, kBlack);
-        DrawBevelCell({r.left, r.top, r.right - 1, r.bottom - 1}, m_colours[cell.m_colour], kBevelDepth,
-                      surface);
+        const CColour colour = m_colours[cell.m_colour];
+        DrawCell(surface, r, dimmed ? Dimmed(colour) : colour, cell.m_colour);
     }
     return covered;
+}
+
+void CBoardView::DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const
+{
+    Outline3d(surface, cell, kBlack, kBlack);
+    const CRect bevelled{cell.left, cell.top, cell.right - 1, cell.bottom - 1};
+    DrawBevelCell(bevelled, colour, kBevelDepth, surface);
+    if (m_colourSymbols)
+        DrawColourSymbol(surface, ColourSymbolSquare(bevelled), colourIndex, colour);
 }
 
 void CBoardView::DrawEmptyBoardField(QPainter& surface) const
@@ -105,11 +126,9 @@ void CBoardView::DrawEmptyBoardField(QPainter& surface) const
     Outline3d(surface, area, kGridGrey, kGridGrey);
 }
 
-void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour colour) const
+void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour colour, int colourIndex) const
 {
-    const CRect cell = m_boardGrid.Cell(column, row);
-    Outline3d(surface, cell, kBlack, kBlack);
-    DrawBevelCell({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, colour, kBevelDepth, surface);
+    DrawCell(surface, m_boardGrid.Cell(column, row), colour, colourIndex);
 }
 
 void CBoardView::DrawPlainBoard(QPainter& surface) const
@@ -120,8 +139,10 @@ void CBoardView::DrawPlainBoard(QPainter& surface) const
     const int rows = std::min(board.m_height, m_boardGrid.rows);
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
-            if (!board.IsEmptyAt(column, row))
-                DrawBoardCell(surface, column, row, m_colours[board.CellAt(column, row).Get()]);
+            if (!board.IsEmptyAt(column, row)) {
+                const int colourIndex = board.CellAt(column, row).Get();
+                DrawBoardCell(surface, column, row, m_colours[colourIndex], colourIndex);
+            }
 }
 
 void CBoardView::RedrawBoard()
@@ -176,9 +197,14 @@ void CBoardView::RedrawHeldPiece()
     const int cellHeight = m_boardGrid.CellHeight();
     {
         QPainter surface(&m_screenImage);
-        m_heldRect = m_game ? DrawPiece(m_game->GetHeldPiece(), m_pointer.x() - cellWidth / 2,
-                                        m_pointer.y() - cellHeight / 2, cellWidth, cellHeight, surface)
-                            : CRect{};
+        const int originX = m_pointer.x() - cellWidth / 2;
+        const int originY = m_pointer.y() - cellHeight / 2;
+        if (!m_game)
+            m_heldRect = CRect{};
+        else if (m_showClears)
+            m_heldRect = DrawHeldPieceShowingClears(surface, originX, originY);
+        else
+            m_heldRect = DrawPiece(m_game->GetHeldPiece(), originX, originY, cellWidth, cellHeight, surface);
     }
     Invalidate(m_heldRect);
 }

@@ -13,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/OptionCommands.h"
+#include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
 namespace zantrel {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Sound On=32773", "Music On=32795", "Score Animation=32776",
                                   "Fading Sectors=32777", "Animate New Pieces=32779",
                                   "Rules In Caption=32778", "Start Maximised=32786", "-",
-                                  "Change Colours...=32789", "Set Music Folder=32796"}},
+                                  "Change Colours...=32789", "Set Music Folder=32796", "-",
+                                  "Colour Symbols=32797", "Show Clears=32798"}},
                       CPopupCase{"Level",
                                  {"Show High Scores=32780", "Show Current Rules=32781", "-",
                                   "Add New Level=32774", "Delete This Level=32775"}},
@@ -115,7 +117,8 @@ TEST_F(MainWindowMenu, OnlyTheOptionItemsCarryCheckMarks)
             if (action->isSeparator())
                 continue;
             const int id = action->data().toInt();
-            const bool option = std::find(options.begin(), options.end(), id) != options.end();
+            const bool option = std::find(options.begin(), options.end(), id) != options.end() ||
+                                FindAidCommand(id) != nullptr;
             EXPECT_EQ(action->isCheckable(), option) << id;
         }
     }
@@ -127,6 +130,27 @@ TEST_F(MainWindowMenu, EveryOptionIsCheckedByDefault)
     test::OpenPopup(window, "Prefs");
     for (int id : OptionIds())
         EXPECT_TRUE(window.CommandAction(id)->isChecked()) << id;
+}
+
+TEST_F(MainWindowMenu, TheAidsAreUncheckedByDefaultAndEachItemTurnsOnlyItsAidOnAndOff)
+{
+    CMainWindow& window = OpenWindow();
+    const int flags = window.Game().GetPrefFlags();
+    test::OpenPopup(window, "Prefs");
+    for (const CAidCommand& aid : kAidCommands) {
+        EXPECT_FALSE(window.CommandAction(aid.command)->isChecked()) << aid.text;
+        EXPECT_FALSE((window.BoardView().*aid.isOn)()) << aid.text;
+    }
+    for (const CAidCommand& aid : kAidCommands) {
+        test::TriggerCommand(window, aid.command);
+        for (const CAidCommand& other : kAidCommands)
+            EXPECT_EQ((window.BoardView().*other.isOn)(), &other == &aid) << other.text;
+        test::OpenPopup(window, "Prefs");
+        EXPECT_TRUE(window.CommandAction(aid.command)->isChecked()) << aid.text;
+        test::TriggerCommand(window, aid.command);
+        EXPECT_FALSE((window.BoardView().*aid.isOn)()) << aid.text;
+    }
+    EXPECT_EQ(window.Game().GetPrefFlags(), flags) << "the aids are no game options";
 }
 
 // The rows of the option table that are the game's options (all but music).

@@ -1,0 +1,94 @@
+// The two aids beyond the game's own pictures: colour symbols on every cell,
+// and the held piece showing what its drop would clear.
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "BoardView.h"
+#include "engine/DropPreview.h"
+#include "engine/Game.h"
+
+namespace zantrel {
+
+namespace {
+
+// A cleared region's edge: a white line inside the cells, then a black one, so
+// that it shows on the black field and on a white cell alike.
+constexpr CColour kClearLine = Rgb(255, 255, 255);
+constexpr int kClearLineWidth = 2;
+
+} // namespace
+
+void CBoardView::SetColourSymbols(bool on)
+{
+    if (on == m_colourSymbols)
+        return;
+    m_colourSymbols = on;
+    RedrawAllWhenRunning();
+    RedrawHeldPiece();
+}
+
+void CBoardView::SetShowClears(bool on)
+{
+    if (on == m_showClears)
+        return;
+    m_showClears = on;
+    RedrawHeldPiece();
+}
+
+CRect CBoardView::DrawHeldPieceShowingClears(QPainter& surface, int originX, int originY) const
+{
+    const CPiece& held = m_game->GetHeldPiece();
+    const int cellWidth = m_boardGrid.CellWidth();
+    const int cellHeight = m_boardGrid.CellHeight();
+    const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
+    if (column < 0 || held.IsEmpty())
+        return DrawPiece(held, originX, originY, cellWidth, cellHeight, surface);
+
+    CPiece there;
+    there.CopyFrom(held);
+    there.SetPosition(column, row);
+    const CDropPreview preview =
+        PreviewDrop(m_game->GetBoard(), there, m_game->m_level.m_rectWidth, m_game->m_level.m_rectHeight);
+    const CRect piece =
+        DrawPieceCells(held, originX, originY, cellWidth, cellHeight, surface,
+                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), !preview.fits);
+    return piece.United(OutlineClearedCells(surface, preview.cleared));
+}
+
+CRect CBoardView::OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const
+{
+    if (cells.empty())
+        return {};
+    std::array<std::array<bool, CBoard::kMaxSide + 2>, CBoard::kMaxSide + 2> marked{};
+    for (auto [column, row] : cells)
+        marked[column + 1][row + 1] = true;
+    const int lineWidth = std::min(kClearLineWidth, m_boardGrid.CellWidth() / 4);
+    CRect covered;
+    for (auto [column, row] : cells) {
+        const CRect cell = m_boardGrid.Cell(column, row);
+        covered = covered.United(cell);
+        // Each side that borders a cell left standing gets the line.
+        const bool left = !marked[column][row + 1];
+        const bool right = !marked[column + 2][row + 1];
+        const bool top = !marked[column + 1][row];
+        const bool bottom = !marked[column + 1][row + 2];
+        for (int ring = 0; ring <= lineWidth; ++ring) {
+            const CColour colour = ring < lineWidth ? kClearLine : kBlack;
+            const CRect r = cell.Inflated(-ring);
+            if (left)
+                FillSolid(surface, {r.left, r.top, r.left + 1, r.bottom}, colour);
+            if (right)
+                FillSolid(surface, {r.right - 1, r.top, r.right, r.bottom}, colour);
+            if (top)
+                FillSolid(surface, {r.left, r.top, r.right, r.top + 1}, colour);
+            if (bottom)
+                FillSolid(surface, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
+        }
+    }
+    return covered;
+}
+
+} // namespace zantrel

@@ -16,8 +16,11 @@ namespace {
 
 // A cleared region's edge: a white line inside the cells, then a black one, so
 // that it shows on the black field and on a white cell alike.
+// Two to five pixels wide, as the cells grow.
 constexpr CColour kClearLine = Rgb(255, 255, 255);
-constexpr int kClearLineWidth = 2;
+constexpr int kClearLineCellShare = 8;
+constexpr int kThinnestClearLine = 2;
+constexpr int kThickestClearLine = 5;
 
 } // namespace
 
@@ -65,7 +68,9 @@ CRect CBoardView::OutlineClearedCells(QPainter& surface, const std::vector<std::
     std::array<std::array<bool, CBoard::kMaxSide + 2>, CBoard::kMaxSide + 2> marked{};
     for (auto [column, row] : cells)
         marked[column + 1][row + 1] = true;
-    const int lineWidth = std::min(kClearLineWidth, m_boardGrid.CellWidth() / 4);
+    const int lineWidth = std::min(
+        std::clamp(m_boardGrid.CellWidth() / kClearLineCellShare, kThinnestClearLine, kThickestClearLine),
+        m_boardGrid.CellWidth() / 4);
     CRect covered;
     for (auto [column, row] : cells) {
         const CRect cell = m_boardGrid.Cell(column, row);

@@ -36,10 +36,10 @@ TEST_F(ShowClears, OutlinesTheCellsTheDropWouldClear)
     const CRect topLeft = Cell(1, 0);
     const CRect bottomRight = Cell(2, 1);
     const int middleY = topLeft.top + topLeft.Height() / 2;
-    // The block's outer edge: two white lines inside, then a black one.
-    EXPECT_EQ(Screen(topLeft.left, middleY), kWhiteRgb);
-    EXPECT_EQ(Screen(topLeft.left + 1, middleY), kWhiteRgb);
-    EXPECT_EQ(Screen(topLeft.left + 2, middleY), kNone);
+    // The block's outer edge: four white lines inside (35-pixel cells), then a black one.
+    for (int d = 0; d < 4; ++d)
+        EXPECT_EQ(Screen(topLeft.left + d, middleY), kWhiteRgb) << d;
+    EXPECT_EQ(Screen(topLeft.left + 4, middleY), kNone);
     EXPECT_EQ(Screen(topLeft.left + 17, topLeft.top), kWhiteRgb);
     EXPECT_EQ(Screen(bottomRight.right - 1, bottomRight.top + 10), kWhiteRgb);
     EXPECT_EQ(Screen(bottomRight.left + 10, bottomRight.bottom - 1), kWhiteRgb);

@@ -43,7 +43,10 @@ TEST(DropPreview, NamesExactlyTheCellsTheRealDropClears)
     for (int trial = 0; trial < 600; ++trial) {
         const int size = 8 + random.Next() % 5;
         CCraftedGame content;
-        content.level = MakeLevel(0, 50, 0, 3, size, 1 + random.Next() % 3, 1 + random.Next() % 3);
+        const int rectWidth = 1 + random.Next() % 3;
+        const int rectHeight = 1 + random.Next() % 3;
+        content.level =
+            MakeLevel({.colours = 3, .board = size, .rectWidth = rectWidth, .rectHeight = rectHeight});
         content.board = RandomBoard(random, size);
         const CPiece piece = RandomPiece(random);
         content.queue = {piece};

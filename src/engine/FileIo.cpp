@@ -20,6 +20,13 @@ constexpr std::size_t kTemporaryRandomLength = 6; // mkstemp's XXXXXX
 constexpr const char* kFolderProbeName = "zantrel-probe";
 constexpr const char* kDamagedInfix = ".damaged-";
 constexpr mode_t kNewFileMode = 0644;
+constexpr int kMaxCopyNumber = 99;
+
+// A copy's name when copyName is taken number - 1 times over: "-2", "-3" and so on.
+std::string NumberedCopyName(const std::string& copyName, int number)
+{
+    return number == 1 ? copyName : copyName + "-" + std::to_string(number);
+}
 
 // The file a chain of symbolic links ends at (which need not exist yet).
 std::filesystem::path FollowLinks(std::filesystem::path path)
@@ -256,15 +263,25 @@ std::string DamagedCopyName(const std::string& fileName, std::time_t when)
     return fileName + kDamagedInfix + stamp;
 }
 
+std::string FreeCopyName(const std::filesystem::path& folder, const std::string& copyName)
+{
+    for (int number = 1; number <= kMaxCopyNumber; ++number) {
+        const std::string name = NumberedCopyName(copyName, number);
+        std::error_code error;
+        if (std::filesystem::symlink_status(folder / name, error).type() ==
+            std::filesystem::file_type::not_found)
+            return name;
+    }
+    return copyName;
+}
+
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file,
                                                      const std::string& copyName)
 {
-    constexpr int kMaxNumber = 99;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     const std::filesystem::path source = FollowLinks(file);
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const std::filesystem::path copy =
-            folder / (number == 1 ? copyName : copyName + "-" + std::to_string(number));
+    for (int number = 1; number <= kMaxCopyNumber; ++number) {
+        const std::filesystem::path copy = folder / NumberedCopyName(copyName, number);
         // A second name for the same bytes costs nothing; where no link can be
         // made (another file system, another owner's file) the bytes are copied.
         bool kept = ::link(source.c_str(), copy.c_str()) == 0;

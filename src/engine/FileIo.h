@@ -47,6 +47,10 @@ inline constexpr int kKeptDamagedCopies = 3;
 // "NAME.damaged-YYYYMMDD-HHMMSS" in the local time of when.
 std::string DamagedCopyName(const std::string& fileName, std::time_t when);
 
+// The name KeepDamagedCopy would use now for copyName in the folder: copyName,
+// or with "-2", "-3" and so on appended when it is taken.
+std::string FreeCopyName(const std::filesystem::path& folder, const std::string& copyName);
+
 // Keeps the file's present content under copyName in the same folder, without
 // touching the file itself, and never over an existing file: when the name is
 // taken, "-2", "-3" and so on are appended. Then only the newest

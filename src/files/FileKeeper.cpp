@@ -15,6 +15,9 @@ CFileKeeper::CFileKeeper(std::filesystem::path folder, std::time_t startTime)
 void CFileKeeper::Found(const std::string& fileName, EFileCondition condition)
 {
     m_found[fileName] = condition;
+    // Chosen now, so that the player is told the name the copy will have.
+    if (condition == EFileCondition::Damaged)
+        m_copyNames[fileName] = FreeCopyName(m_folder, DamagedCopyName(fileName, m_startTime));
 }
 
 bool CFileKeeper::MayReplace(const std::string& fileName)
@@ -31,7 +34,7 @@ bool CFileKeeper::MayReplace(const std::string& fileName)
         return false;
     case EFileCondition::Damaged: break;
     }
-    if (KeepDamagedCopy(file, DamagedCopyName(fileName, m_startTime))) {
+    if (KeepDamagedCopy(file, m_copyNames.at(fileName))) {
         // Kept once: a second write in the same run replaces the file as usual.
         found->second = EFileCondition::Whole;
         return true;
@@ -48,7 +51,7 @@ std::vector<CFileKeeper::CDamagedFile> CFileKeeper::DamagedFiles() const
     std::vector<CDamagedFile> damaged;
     for (const auto& [name, condition] : m_found)
         if (condition == EFileCondition::Damaged)
-            damaged.push_back({name, DamagedCopyName(name, m_startTime)});
+            damaged.push_back({name, m_copyNames.at(name)});
     return damaged;
 }
 

@@ -20,6 +20,7 @@ class CFileKeeper {
     struct CDamagedFile {
         std::string fileName;
         std::string copyName; // where the exit write keeps it
+        bool operator==(const CDamagedFile&) const = default;
     };
 
     CFileKeeper(std::filesystem::path folder, std::time_t startTime);
@@ -38,6 +39,7 @@ class CFileKeeper {
     std::filesystem::path m_folder;
     std::time_t m_startTime;
     std::map<std::string, EFileCondition> m_found;
+    std::map<std::string, std::string> m_copyNames; // of the damaged files, chosen at start-up
 };
 
 } // namespace zantrel

@@ -37,6 +37,8 @@ bool CAudioSystem::Open()
     }
     Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
+    // The music sits a little under the effects, so that every move is heard.
+    Mix_VolumeMusic(kMusicVolume);
     g_open = true;
     return true;
 }

@@ -13,6 +13,7 @@ class CAudioSystem {
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kBufferFrames = 1024;
+    static constexpr int kMusicVolume = 96; // of the mixer's 128
 
     // True once audio is open, on a device or on the dummy driver. Opening again
     // does nothing.

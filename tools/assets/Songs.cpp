@@ -104,14 +104,14 @@ CSong AmazingGrace()
     for (int v = 0; v < 5; ++v) {
         const int t = transposes[v];
         a.ChangeProgram(tune, beat - 1, programs[v]);
-        a.Tune(tune, verse, beat, t + (v == 3 ? 12 : 0), v == 4 ? 84 : 92);
+        a.Tune(tune, verse, beat, t + (v == 3 ? 12 : 0), v == 4 ? 68 : 92);
         if (v < 4)
             a.Tune(tune, pickup, beat + 47, transposes[v + 1], 88);
         if (v >= 1)
             a.Harmony(second, verse, chords, beat, t, 66);
         a.Arpeggio(harp, chords, beat, t, v == 0 ? 72 : 64, rolling, 0.5);
         if (v >= 1)
-            a.Pad(pad, chords, beat, t, v == 4 ? 62 : 48);
+            a.Pad(pad, chords, beat, t, v == 4 ? 50 : 48);
         a.Bass(bass, chords, beat, t, 80);
         beat += 48;
     }
@@ -151,14 +151,14 @@ CSong OdeToJoy()
     for (int v = 0; v < 5; ++v) {
         const int t = keys[v];
         a.ChangeProgram(tune, beat, programs[v]);
-        a.Tune(tune, verse, beat, t + octaves[v], v == 3 ? 84 : 94);
+        a.Tune(tune, verse, beat, t + octaves[v], v == 3 ? 84 : v == 4 ? 70 : 94);
         if (v >= 1)
             a.Harmony(second, verse, chords, beat, t + octaves[v], 62);
         a.ChangeProgram(broken, beat, v == 3 ? kMarimba : v == 4 ? kHarp : kPizzicato);
         a.Arpeggio(broken, chords, beat, t, 70, v >= 3 ? std::vector<int>{0, 2, 4, 2, 3, 2, 4, 2} : pattern,
                    v >= 3 ? 0.5 : 1);
         if (v != 0)
-            a.Pad(pad, chords, beat, t, v == 4 ? 60 : 46);
+            a.Pad(pad, chords, beat, t, 46);
         a.Bass(bass, chords, beat, t, 82);
         beat += 64;
     }
@@ -249,11 +249,11 @@ CSong FrereJacques()
 
     // A round: each voice comes in two bars after the one before.
     auto round = [&](const std::vector<CTuneNote>& tune, double beat, int transpose, int times,
-                     const char* chord, const int(&programs)[4]) {
+                     const char* chord, const int(&programs)[4], int velocity) {
         for (int v = 0; v < 4; ++v) {
             a.ChangeProgram(voices[v], beat, programs[v]);
             for (int k = 0; k < times; ++k)
-                a.Tune(voices[v], tune, beat + 8.0 * v + 32.0 * k, transpose + octaves[v], 86 - 4 * v);
+                a.Tune(voices[v], tune, beat + 8.0 * v + 32.0 * k, transpose + octaves[v], velocity - 4 * v);
         }
         const int bars = 8 * times + 6;
         a.Bass(bass, Times(ParseChords(chord), bars), beat, transpose, 76);
@@ -262,15 +262,15 @@ CSong FrereJacques()
     };
 
     song.tempos.push_back({0, 100});
-    double beat = round(major, 0, 5, 3, "C", {kMarimba, kVibraphone, kClarinet, kBassoon});
+    double beat = round(major, 0, 5, 3, "C", {kMarimba, kVibraphone, kClarinet, kBassoon}, 86);
     a.Pad(pad, ParseChords("C Csus4"), beat, 5, 46);
     beat += 8;
     song.tempos.push_back({a.Tick(beat), 80});
-    beat = round(minor, beat, 2, 2, "Cm", {kOboe, kHarp, kStrings, kCello});
+    beat = round(minor, beat, 2, 2, "Cm", {kOboe, kHarp, kStrings, kCello}, 72);
     a.Pad(pad, ParseChords("Cm G7"), beat, 2, 46);
     beat += 8;
     song.tempos.push_back({a.Tick(beat), 100});
-    beat = round(major, beat, 5, 2, "C", {kFlute, kGlockenspiel, kFrenchHorn, kPizzicato});
+    beat = round(major, beat, 5, 2, "C", {kFlute, kGlockenspiel, kFrenchHorn, kPizzicato}, 82);
     Ritardando(song, a, beat - 8, 8, 100, 70);
     FinalChord(a, pad, ParseChords("C")[0], beat, 5, 60, 2);
     a.Tune(voices[0], ParseTune("C4:6"), beat, 5 + 12, 80);
@@ -344,12 +344,15 @@ class CTuneMaker {
             double at = 0;
             for (std::size_t n = 0; n < rhythm.size(); ++n) {
                 const bool strong = at == 0 || at == 2;
-                if (strong || Draw(4) == 0)
-                    m_degree = NearestChordDegree(chords[bar], m_degree + (Draw(3) - 1));
-                else
+                if (strong) {
+                    // A chord tone a little way off, so that the tune moves.
+                    static const int kLeaps[6] = {-3, -2, -1, 1, 2, 3};
+                    m_degree = NearestChordDegree(chords[bar], m_degree + kLeaps[Draw(6)], m_degree);
+                } else {
                     m_degree += Step();
+                }
                 if (last && n == 0 && cadence)
-                    m_degree = NearestChordDegree(chords[bar], m_degree, true);
+                    m_degree = NearestChordDegree(chords[bar], m_degree, -1, true);
                 m_degree = std::clamp(m_degree, 2, 11);
                 tune.push_back({KeyOf(m_degree), rhythm[n]});
                 at += rhythm[n];
@@ -372,11 +375,13 @@ class CTuneMaker {
                 return true;
         return false;
     }
-    static int NearestChordDegree(const CChord& chord, int degree, bool rootOnly = false)
+    // The degree of the chord tone nearest the one given, other than avoid.
+    static int NearestChordDegree(const CChord& chord, int degree, int avoid, bool rootOnly = false)
     {
         for (int distance = 0; distance < 7; ++distance)
             for (int candidate : {degree - distance, degree + distance})
-                if (candidate >= 2 && candidate <= 11 && InChord(chord, KeyOf(candidate), rootOnly))
+                if (candidate >= 2 && candidate <= 11 && candidate != avoid &&
+                    InChord(chord, KeyOf(candidate), rootOnly))
                     return candidate;
         return degree;
     }

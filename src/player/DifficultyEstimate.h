@@ -12,7 +12,7 @@ struct CEstimateOptions {
     int games = 50;
     // The estimate's own seed, so that the same rules always give the same estimate.
     std::uint32_t seed = 1;
-    int maxPieces = 1000; // a game that lasts longer is counted as it stands then
+    int maxPieces = 500; // a game that lasts longer is counted as it stands then
 };
 
 // How the greedy player fared on a level.

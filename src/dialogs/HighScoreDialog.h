@@ -14,6 +14,9 @@ class QLineEdit;
 namespace zantrel {
 
 class CPictureButton;
+namespace test {
+class CHighScoreDialogControls;
+}
 
 // The five-place high-score table of a level. After a game whose score entered
 // the table, one row's name box is open for typing: the first Enter ends the
@@ -32,17 +35,6 @@ class CHighScoreDialog : public QDialog {
     void SetNewEntry(int row) { m_newEntry = row; }
     bool IsEntryDone() const { return m_entryDone; }
 
-    QLineEdit& NameBox(int row) { return *m_nameBoxes[row]; }
-    QLineEdit& ScoreBox(int row) { return *m_scoreBoxes[row]; }
-    QLabel& Title() { return *m_title; }
-    // The area inside the frame, which the template's positions refer to.
-    QWidget& Client() { return *m_client; }
-    CPictureButton& OkayButton() { return *m_okayButton; }
-    CPictureButton& ClearScoresButton() { return *m_clearScoresButton; }
-
-    // Made at the first opening and kept until the program ends; null before.
-    static const QFont* TitleFont() { return s_titleFont; }
-
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +42,9 @@ class CHighScoreDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The tests reach the controls through it.
+    friend class test::CHighScoreDialogControls;
+
     void CreateControls();
     void OnInitDialog();
     void OnEnter();
@@ -74,6 +69,7 @@ class CHighScoreDialog : public QDialog {
     CPictureButton* m_okayButton = nullptr;
     CPictureButton* m_clearScoresButton = nullptr;
 
+    // Made at the first opening and kept until the program ends; null before.
     static QFont* s_titleFont;
 };
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "HighScoreDialogControls.h"
 #include "ModalDriver.h"
 #include "dialogs/DialogColours.h"
 #include "dialogs/DialogFrame.h"
@@ -85,11 +86,12 @@ TEST(HighScoreDialog, ClearScoresHoldsEvenAfterEscape)
 {
     CHighScoreTable result;
     CHighScoreDialogRunner runner(nullptr);
-    const bool closed = DriveModal([&] { result = runner.Run(SampleTable(), -1); },
-                                   [&](QWidget& dialog) {
-                                       static_cast<CHighScoreDialog&>(dialog).ClearScoresButton().click();
-                                       PressKey(dialog, Qt::Key_Escape);
-                                   });
+    const bool closed =
+        DriveModal([&] { result = runner.Run(SampleTable(), -1); },
+                   [&](QWidget& dialog) {
+                       Controls(static_cast<CHighScoreDialog&>(dialog)).ClearScoresButton().click();
+                       PressKey(dialog, Qt::Key_Escape);
+                   });
     EXPECT_TRUE(closed);
     for (int row = 0; row < kHighScoreCount; ++row) {
         EXPECT_EQ(result.names[row], "Nobody") << row;
@@ -120,7 +122,7 @@ TEST(HighScoreDialog, OkayKeepsTheNameBeingTyped)
                    [&](QWidget&) {
                        TypeKeys(dialog, QStringLiteral("A very long name that goes on well past "
                                                        "the forty bytes of a level record"));
-                       dialog.OkayButton().click();
+                       Controls(dialog).OkayButton().click();
                    });
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -141,13 +143,13 @@ TEST_P(HighScoreOpeningTest, OpensOnlyTheNewRowForTyping)
     const bool typing = newEntry >= 0 && newEntry < kHighScoreCount;
     EXPECT_EQ(dialog.IsEntryDone(), !typing);
     for (int row = 0; row < kHighScoreCount; ++row) {
-        EXPECT_EQ(dialog.NameBox(row).isReadOnly(), row != newEntry) << row;
-        EXPECT_TRUE(dialog.ScoreBox(row).isReadOnly()) << row;
-        EXPECT_EQ(dialog.NameBox(row).text().toStdString(), SampleTable().names[row]);
-        EXPECT_EQ(dialog.ScoreBox(row).text().toInt(), SampleTable().scores[row]);
+        EXPECT_EQ(Controls(dialog).NameBox(row).isReadOnly(), row != newEntry) << row;
+        EXPECT_TRUE(Controls(dialog).ScoreBox(row).isReadOnly()) << row;
+        EXPECT_EQ(Controls(dialog).NameBox(row).text().toStdString(), SampleTable().names[row]);
+        EXPECT_EQ(Controls(dialog).ScoreBox(row).text().toInt(), SampleTable().scores[row]);
     }
     if (typing)
-        EXPECT_EQ(dialog.focusWidget(), &dialog.NameBox(newEntry));
+        EXPECT_EQ(dialog.focusWidget(), &Controls(dialog).NameBox(newEntry));
     else
         EXPECT_EQ(dialog.focusWidget(), &dialog);
 }
@@ -162,7 +164,7 @@ TEST(HighScoreDialog, EnterEndsTheTypingAndClosesTheBoxAgain)
     dialog.show();
     PressKey(dialog, Qt::Key_Return);
     EXPECT_TRUE(dialog.IsEntryDone());
-    EXPECT_TRUE(dialog.NameBox(1).isReadOnly());
+    EXPECT_TRUE(Controls(dialog).NameBox(1).isReadOnly());
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -172,12 +174,12 @@ TEST(HighScoreDialog, ClearScoresLeavesTheOpenBoxWritable)
     dialog.SetTable(SampleTable());
     dialog.SetNewEntry(2);
     dialog.show();
-    dialog.ClearScoresButton().click();
-    EXPECT_FALSE(dialog.NameBox(2).isReadOnly());
+    Controls(dialog).ClearScoresButton().click();
+    EXPECT_FALSE(Controls(dialog).NameBox(2).isReadOnly());
     EXPECT_FALSE(dialog.IsEntryDone());
     for (int row = 0; row < kHighScoreCount; ++row) {
-        EXPECT_EQ(dialog.NameBox(row).text(), QStringLiteral("Nobody"));
-        EXPECT_EQ(dialog.ScoreBox(row).text(), QStringLiteral("0"));
+        EXPECT_EQ(Controls(dialog).NameBox(row).text(), QStringLiteral("Nobody"));
+        EXPECT_EQ(Controls(dialog).ScoreBox(row).text(), QStringLiteral("0"));
     }
 }
 
@@ -187,12 +189,12 @@ TEST(HighScoreDialog, MakesTheTitleFontOnceForEveryOpening)
     for (int opening = 0; opening < 2; ++opening) {
         CHighScoreDialog dialog;
         dialog.show();
-        ASSERT_NE(CHighScoreDialog::TitleFont(), nullptr);
+        ASSERT_NE(CHighScoreDialogControls::TitleFont(), nullptr);
         if (!first)
-            first = CHighScoreDialog::TitleFont();
-        EXPECT_EQ(CHighScoreDialog::TitleFont(), first);
-        EXPECT_EQ(dialog.Title().font(), *first);
-        EXPECT_EQ(dialog.Title().text(), QStringLiteral("Zantrel - High Score Table"));
+            first = CHighScoreDialogControls::TitleFont();
+        EXPECT_EQ(CHighScoreDialogControls::TitleFont(), first);
+        EXPECT_EQ(Controls(dialog).Title().font(), *first);
+        EXPECT_EQ(Controls(dialog).Title().text(), QStringLiteral("Zantrel - High Score Table"));
     }
     EXPECT_TRUE(first->bold());
     const QFontMetricsF metrics(*first);
@@ -209,9 +211,9 @@ TEST(HighScoreDialog, PaintsDialogsCyanWhileItExists)
         EXPECT_EQ(dialog.palette().color(QPalette::Window), kCyan);
         EXPECT_EQ(dialog.palette().color(QPalette::WindowText), kDarkBlue);
         // Read-only boxes look like the dialog's static text; the open one does not.
-        EXPECT_EQ(dialog.NameBox(1).palette().color(QPalette::Base), kCyan);
-        EXPECT_EQ(dialog.ScoreBox(0).palette().color(QPalette::Text), kDarkBlue);
-        EXPECT_NE(dialog.NameBox(0).palette().color(QPalette::Base), kCyan);
+        EXPECT_EQ(Controls(dialog).NameBox(1).palette().color(QPalette::Base), kCyan);
+        EXPECT_EQ(Controls(dialog).ScoreBox(0).palette().color(QPalette::Text), kDarkBlue);
+        EXPECT_NE(Controls(dialog).NameBox(0).palette().color(QPalette::Base), kCyan);
     }
     EXPECT_EQ(DialogColours().background, QColor(192, 192, 192));
     EXPECT_EQ(DialogColours().text, QColor(0, 0, 0));
@@ -222,23 +224,23 @@ TEST(HighScoreDialog, LaysOutItsTemplateInDialogUnits)
     CHighScoreDialog dialog;
     dialog.show();
     const CDialogUnits units(dialog.font());
-    EXPECT_EQ(dialog.Client().size(), units.Size(191, 149));
-    EXPECT_EQ(dialog.Client().pos(), QPoint(kModalFrameWidth, kModalFrameWidth));
+    EXPECT_EQ(Controls(dialog).Client().size(), units.Size(191, 149));
+    EXPECT_EQ(Controls(dialog).Client().pos(), QPoint(kModalFrameWidth, kModalFrameWidth));
     EXPECT_EQ(dialog.size(), units.Size(191, 149) + QSize(2, 2) * kModalFrameWidth);
-    EXPECT_EQ(dialog.Title().geometry(), units.Rect(15, 6, 160, 19));
+    EXPECT_EQ(Controls(dialog).Title().geometry(), units.Rect(15, 6, 160, 19));
     for (int row = 0; row < kHighScoreCount; ++row) {
-        EXPECT_EQ(dialog.NameBox(row).geometry(), units.Rect(15, 31 + 17 * row, 102, 12)) << row;
-        EXPECT_EQ(dialog.ScoreBox(row).geometry(), units.Rect(128, 31 + 17 * row, 46, 12)) << row;
+        EXPECT_EQ(Controls(dialog).NameBox(row).geometry(), units.Rect(15, 31 + 17 * row, 102, 12)) << row;
+        EXPECT_EQ(Controls(dialog).ScoreBox(row).geometry(), units.Rect(128, 31 + 17 * row, 46, 12)) << row;
     }
-    EXPECT_EQ(dialog.OkayButton().size(), QSize(80, 24));
-    EXPECT_EQ(dialog.ClearScoresButton().size(), QSize(176, 24));
+    EXPECT_EQ(Controls(dialog).OkayButton().size(), QSize(80, 24));
+    EXPECT_EQ(Controls(dialog).ClearScoresButton().size(), QSize(176, 24));
     // Okay at the bottom left, Clear Scores to its right, both inside the dialog.
-    const QRect okay = dialog.OkayButton().geometry();
-    const QRect clear = dialog.ClearScoresButton().geometry();
-    EXPECT_GT(okay.top(), dialog.ScoreBox(4).geometry().bottom());
+    const QRect okay = Controls(dialog).OkayButton().geometry();
+    const QRect clear = Controls(dialog).ClearScoresButton().geometry();
+    EXPECT_GT(okay.top(), Controls(dialog).ScoreBox(4).geometry().bottom());
     EXPECT_EQ(okay.top(), clear.top());
     EXPECT_LT(okay.right(), clear.left());
-    EXPECT_TRUE(dialog.Client().rect().contains(clear));
+    EXPECT_TRUE(Controls(dialog).Client().rect().contains(clear));
 }
 
 // No caption, no window-manager decoration: the dialog's own raised double

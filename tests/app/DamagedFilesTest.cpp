@@ -213,29 +213,44 @@ TEST_F(MainWindowDamagedFiles, FilesReadWholeKeepNoCopyAndTellNothing)
     EXPECT_EQ(Entries(Folder()), kFourFiles);
 }
 
-TEST_F(MainWindowDamagedFiles, ALevelFileCutInTheSecondRecordKeepsTheFirst)
+// Changes to "gsdata.sav" that leave some or all of its levels: those are played.
+struct CKeptLevelsCase {
+    std::function<CBytes(CBytes)> change;
+    const char* name;
+    CNames kept;
+    int current; // "CurrentStyle" 1, or 0 when it no longer names an entry
+};
+
+void PrintTo(const CKeptLevelsCase& c, std::ostream* out)
 {
-    WriteFile(kLevelFileName, Truncated(8 + 300 + 150)(m_good.at(kLevelFileName)));
+    *out << c.name;
+}
+
+class MainWindowKeptLevels : public MainWindowDamagedFiles,
+                             public ::testing::WithParamInterface<CKeptLevelsCase> {};
+
+TEST_P(MainWindowKeptLevels, PlaysTheLevelsRead)
+{
+    WriteFile(kLevelFileName, GetParam().change(m_good.at(kLevelFileName)));
     CMainWindow& window = OpenWindow();
-    EXPECT_EQ(test::SelectorItems(window), CNames{"Mine"});
-    // "CurrentStyle" 1 no longer names an entry.
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
+    EXPECT_EQ(test::SelectorItems(window), GetParam().kept);
+    EXPECT_EQ(window.Levels().GetCurrentLevel(), GetParam().current);
     ExpectSavedGame(true);
 }
 
-TEST_F(MainWindowDamagedFiles, ALevelFileCountingMoreRecordsThanItHoldsKeepsThoseItHolds)
+// Sets the version word of "gsdata.sav", which is not examined.
+CBytes Version7(CBytes bytes)
 {
-    WriteFile(kLevelFileName, LevelCount(5)(m_good.at(kLevelFileName)));
-    EXPECT_EQ(test::SelectorItems(OpenWindow()), (CNames{"Mine", "Yours"}));
+    bytes.at(0) = 7;
+    return bytes;
 }
 
-TEST_F(MainWindowDamagedFiles, TheLevelFilesVersionIsNotExamined)
-{
-    CBytes bytes = m_good.at(kLevelFileName);
-    bytes.at(0) = 7;
-    WriteFile(kLevelFileName, bytes);
-    EXPECT_EQ(test::SelectorItems(OpenWindow()), (CNames{"Mine", "Yours"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MainWindowKeptLevels,
+    ::testing::Values(CKeptLevelsCase{Truncated(8 + 300 + 150), "CutInTheSecondRecord", {"Mine"}, 0},
+                      CKeptLevelsCase{LevelCount(5), "CountingMoreRecordsThanItHolds", {"Mine", "Yours"}, 1},
+                      CKeptLevelsCase{Version7, "AnotherVersion", {"Mine", "Yours"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowDamagedFiles, AWrongSecondPrefsTagKeepsColoursAndPatternButNotTheFrame)
 {

@@ -92,12 +92,14 @@ void ReportPaints(benchmark::State& state, const CLoadedView& loaded, int paints
         benchmark::Counter(loaded.Paints() - paintsBefore, benchmark::Counter::kAvgIterations);
 }
 
+// Everything drawn afresh, as a new game or a change of colours draws it:
+// background, frames, board, slots, and the whole window painted.
 void FullRedraw(benchmark::State& state)
 {
     CLoadedView loaded(kWideWidth, kWideHeight);
     const int paints = loaded.Paints();
     for (auto _ : state) {
-        loaded.View().RedrawAll();
+        loaded.View().ApplyColours();
         QCoreApplication::processEvents();
     }
     ReportPaints(state, loaded, paints);
@@ -154,6 +156,37 @@ void HeldPieceMoveShowingClears(benchmark::State& state)
     MoveHeldPiece(state, true);
 }
 
+// A move in play, three clicks: take the head of the queue, drop it where the
+// recorded game dropped it, undo. The options that animate are off, so that
+// every click draws what it changes at once.
+void TakeDropUndo(benchmark::State& state)
+{
+    CLoadedView loaded(kWideWidth, kWideHeight);
+    CGame& game = loaded.Game();
+    game.SetAnimateNewPieces(false);
+    game.SetFadingSectors(false);
+    const CRect slot = loaded.View().SlotGrids().at(0).Area();
+    const CPiece& piece = PlayedDrops().at(0).piece;
+    const CRect cell = loaded.View().BoardGrid().Cell(piece.m_x, piece.m_y);
+    const int cellX = (cell.left + cell.right) / 2;
+    const int cellY = (cell.top + cell.bottom) / 2;
+    auto play = [&] {
+        game.OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+        game.OnBoardMouseMove(cellX, cellY);
+        game.OnBoardClick(cellX, cellY);
+        const bool dropped = !(game.GetBoard() == PlayedDrops().at(0).board);
+        game.Undo();
+        QCoreApplication::processEvents();
+        return dropped;
+    };
+    if (!play() || !(game.GetBoard() == PlayedDrops().at(0).board))
+        throw std::runtime_error("the move does not drop and come back");
+    const int paints = loaded.Paints();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(play());
+    ReportPaints(state, loaded, paints);
+}
+
 void MakeBackgroundTile(benchmark::State& state)
 {
     const int index = static_cast<int>(state.range(0));
@@ -191,6 +224,9 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("BoardView/HeldPieceMove/1920x1080", HeldPieceMove)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BoardView/HeldPieceMoveShowingClears/1920x1080", HeldPieceMoveShowingClears)
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("BoardView/TakeDropUndo/1920x1080", TakeDropUndo)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BackgroundPattern/Make", MakeBackgroundTile)
         ->DenseRange(0, kPatternCount - 1)

@@ -177,8 +177,13 @@ void CBoardView::resizeEvent(QResizeEvent* event)
         m_compactTimer.start(kCompactDelayMs, this);
     else
         m_compactTimer.stop();
-    m_backImage.fill(Qt::black);
-    m_screenImage.fill(Qt::black);
+    // The background tiles cover every pixel of the back image (scaled ones
+    // might leave out an edge), and a running game's redraw the whole screen
+    // image; until a game runs, the screen shows black.
+    if (ratio != 1.0)
+        m_backImage.fill(Qt::black);
+    if (!IsGameRunning())
+        m_screenImage.fill(Qt::black);
     SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
     RedrawAllWhenRunning();
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ class QPainter;
 
 namespace zantrel {
 
+class CBoard;
 class CGame;
 class CPiece;
 
@@ -133,7 +135,18 @@ class CBoardView : public QWidget, public IBoardView {
     void ArmAnimationTimerWhileAnimating();
     void RedrawAllWhenRunning();
     void DrawBackgroundAndFrames(int border, int slotMargin);
-    void DrawPlainBoard(QPainter& surface) const;
+    void DrawPlainBoard(QPainter& surface);
+    // How a cell of the plain board looks: its colour, colour index and whether
+    // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.
+    using CCellLook = std::uint32_t;
+    CCellLook WantedCellLook(const CBoard& board, int column, int row) const;
+    void DrawBoardCellLook(QPainter& surface, int column, int row, CCellLook look) const;
+    void DrawPlainBoardCell(QPainter& surface, int column, int row, CCellLook look) const;
+    // The board (plain or fading) and a queue slot into the back image only.
+    void PaintBoard();
+    void PaintQueueSlot(int slot);
+    // Draws the cells whose colour differs from what the back image shows; their areas.
+    std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
     void DrawEmptyBoardField(QPainter& surface) const;
     void DrawBoardCell(QPainter& surface, int column, int row, CColour colour, int colourIndex) const;
@@ -172,6 +185,14 @@ class CBoardView : public QWidget, public IBoardView {
     bool m_showClears = false;
     double m_fade = -1.0;
     int m_slideFrame = -1;
+    // What the back image shows of each board cell (column by column), as drawn
+    // by the plain board; empty while unknown (before the first drawing, after
+    // the background or a fading board went over it).
+    static constexpr std::uint32_t kEmptyCellDrawn = 0xFFFFFFFF;
+    std::vector<std::uint32_t> m_drawnCells;
+    // The screen image is the back image with the held piece drawn on top, as
+    // it is from the first RedrawAll after the background was drawn.
+    bool m_screenMatchesBack = false;
     QBasicTimer m_animationTimer;
     // Armed while the images' memory is much larger than the window.
     QBasicTimer m_compactTimer;

@@ -37,6 +37,9 @@ void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottom
 
 void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
 {
+    // The board field is drawn over and the screen image no longer shows the back.
+    m_drawnCells.clear();
+    m_screenMatchesBack = false;
     if (!HasImages())
         return;
     QPainter surface(&m_backImage);
@@ -131,59 +134,129 @@ void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour c
     DrawCell(surface, m_boardGrid.Cell(column, row), colour, colourIndex);
 }
 
-void CBoardView::DrawPlainBoard(QPainter& surface) const
+void CBoardView::DrawPlainBoard(QPainter& surface)
 {
     DrawEmptyBoardField(surface);
     const CBoard& board = m_game->GetBoard();
-    const int columns = std::min(board.m_width, m_boardGrid.columns);
-    const int rows = std::min(board.m_height, m_boardGrid.rows);
-    for (int column = 0; column < columns; ++column)
-        for (int row = 0; row < rows; ++row)
-            if (!board.IsEmptyAt(column, row)) {
-                const int colourIndex = board.CellAt(column, row).Get();
-                DrawBoardCell(surface, column, row, m_colours[colourIndex], colourIndex);
-            }
+    m_drawnCells.assign(static_cast<std::size_t>(std::max(0, m_boardGrid.columns * m_boardGrid.rows)),
+                        kEmptyCellDrawn);
+    for (int column = 0; column < m_boardGrid.columns; ++column) {
+        for (int row = 0; row < m_boardGrid.rows; ++row) {
+            const CCellLook look = WantedCellLook(board, column, row);
+            if (look != kEmptyCellDrawn)
+                DrawBoardCellLook(surface, column, row, look);
+            m_drawnCells[column * m_boardGrid.rows + row] = look;
+        }
+    }
+}
+
+CBoardView::CCellLook CBoardView::WantedCellLook(const CBoard& board, int column, int row) const
+{
+    if (column >= board.m_width || row >= board.m_height || board.IsEmptyAt(column, row))
+        return kEmptyCellDrawn;
+    const int colourIndex = board.CellAt(column, row).Get();
+    return CCellLook{m_colours[colourIndex]} | CCellLook{static_cast<std::uint32_t>(colourIndex)} << 24 |
+           (m_colourSymbols ? CCellLook{1} << 28 : 0);
+}
+
+void CBoardView::DrawBoardCellLook(QPainter& surface, int column, int row, CCellLook look) const
+{
+    DrawBoardCell(surface, column, row, look & 0xFFFFFF, static_cast<int>(look >> 24 & 0xF));
+}
+
+// Draws one cell as the whole plain board leaves it: the empty field's black,
+// grid line and the field's grey edge where it crosses the cell, then a piece's
+// cell if one lies there.
+void CBoardView::DrawPlainBoardCell(QPainter& surface, int column, int row, CCellLook look) const
+{
+    const CRect cell = m_boardGrid.Cell(column, row);
+    FillSolid(surface, cell, kBlack);
+    Outline3d(surface, cell, kBlack, kGridGrey);
+    Outline3d(surface, m_boardGrid.Area(), kGridGrey, kGridGrey, cell);
+    if (look != kEmptyCellDrawn)
+        DrawBoardCellLook(surface, column, row, look);
+}
+
+std::vector<CRect> CBoardView::RedrawChangedCells()
+{
+    std::vector<CRect> changed;
+    const CBoard& board = m_game->GetBoard();
+    QPainter surface(&m_backImage);
+    for (int column = 0; column < m_boardGrid.columns; ++column) {
+        for (int row = 0; row < m_boardGrid.rows; ++row) {
+            CCellLook& drawn = m_drawnCells[column * m_boardGrid.rows + row];
+            const CCellLook wanted = WantedCellLook(board, column, row);
+            if (drawn == wanted)
+                continue;
+            DrawPlainBoardCell(surface, column, row, wanted);
+            drawn = wanted;
+            changed.push_back(m_boardGrid.Cell(column, row));
+        }
+    }
+    return changed;
 }
 
 void CBoardView::RedrawBoard()
 {
     if (!HasImages() || !m_game)
         return;
-    {
-        QPainter surface(&m_backImage);
-        if (m_fade > 0.001)
-            DrawFadingBoard(surface);
-        else
-            DrawPlainBoard(surface);
+    const CRect area = m_boardGrid.Area();
+    if (m_fade <= 0.001 && m_screenMatchesBack && !m_drawnCells.empty()) {
+        // Only the cells that changed are drawn again. The screen image differs
+        // from the back image only under the held piece, so publishing that part
+        // too leaves the screen as a publication of the whole board would.
+        for (const CRect& cell : RedrawChangedCells())
+            Publish(cell);
+        Publish(m_heldRect.Intersected(area));
+        return;
     }
-    Publish(m_boardGrid.Area());
+    PaintBoard();
+    Publish(area);
+}
+
+void CBoardView::PaintBoard()
+{
+    QPainter surface(&m_backImage);
+    if (m_fade > 0.001) {
+        DrawFadingBoard(surface);
+        m_drawnCells.clear();
+    } else {
+        DrawPlainBoard(surface);
+    }
 }
 
 void CBoardView::DrawQueueSlot(int slot)
 {
     if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
         return;
+    PaintQueueSlot(slot);
+    Publish(m_slotGrids[slot].Area());
+}
+
+void CBoardView::PaintQueueSlot(int slot)
+{
     const CCellGrid& grid = m_slotGrids[slot];
-    {
-        QPainter surface(&m_backImage);
-        FillSolid(surface, grid.Area(), kBlack);
-        const CPiece* piece = m_game ? m_game->GetQueuePiece(slot) : nullptr;
-        if (piece) {
-            const CRect middle = grid.Cell(2, 2);
-            DrawPiece(*piece, middle.left, middle.top, grid.CellWidth(), grid.CellHeight(), surface);
-        }
+    QPainter surface(&m_backImage);
+    FillSolid(surface, grid.Area(), kBlack);
+    const CPiece* piece = m_game ? m_game->GetQueuePiece(slot) : nullptr;
+    if (piece) {
+        const CRect middle = grid.Cell(2, 2);
+        DrawPiece(*piece, middle.left, middle.top, grid.CellWidth(), grid.CellHeight(), surface);
     }
-    Publish(grid.Area());
 }
 
 void CBoardView::RedrawAll()
 {
     if (!HasImages())
         return;
-    CopyBackToScreen(LogicalArea(m_backImage));
-    RedrawBoard();
+    // The board and the slots go into the back image first, so that one copy
+    // brings all of it to the screen image; the held piece is wiped with it.
+    if (m_game)
+        PaintBoard();
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
-        DrawQueueSlot(slot);
+        PaintQueueSlot(slot);
+    CopyBackToScreen(LogicalArea(m_backImage));
+    m_screenMatchesBack = true;
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <limits>
 
 namespace zantrel {
 
@@ -105,16 +106,25 @@ void FillSolid(QPainter& surface, const CRect& r, CColour colour)
 
 void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight)
 {
+    constexpr int kFar = std::numeric_limits<int>::max() / 2;
+    Outline3d(surface, r, topLeft, bottomRight, {-kFar, -kFar, kFar, kFar});
+}
+
+void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight, const CRect& clip)
+{
     const int x = r.left;
     const int y = r.top;
     const int w = r.Width();
     const int h = r.Height();
     if (w <= 0 || h <= 0)
         return;
-    FillRun(surface, x, y, w - 1, 1, topLeft);
-    FillRun(surface, x, y, 1, h - 1, topLeft);
-    FillRun(surface, x + w - 1, y, 1, h, bottomRight);
-    FillRun(surface, x, y + h - 1, w, 1, bottomRight);
+    const CRect runs[] = {{x, y, x + w - 1, y + 1},
+                          {x, y, x + 1, y + h - 1},
+                          {x + w - 1, y, x + w, y + h},
+                          {x, y + h - 1, x + w, y + h}};
+    const CColour colours[] = {topLeft, topLeft, bottomRight, bottomRight};
+    for (int i = 0; i < 4; ++i)
+        FillSolid(surface, runs[i].Intersected(clip), colours[i]);
 }
 
 void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette)

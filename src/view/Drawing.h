@@ -86,6 +86,8 @@ void FillSolid(QPainter& surface, const CRect& r, CColour colour);
 // last pixel) in topLeft, then the right column and bottom row in bottomRight,
 // so the top-right and bottom-left corners take bottomRight.
 void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight);
+// The pixels of that outline that lie in clip, and no other.
+void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight, const CRect& clip);
 
 // A two-pixel ridge just inside r in the palette's light and shadow colours:
 // the outer ring raised, the inner ring sunken.

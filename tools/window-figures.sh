@@ -9,7 +9,7 @@
 #   resize                 CPU per step of a sweep of window sizes, 400 x 300 to
 #                          1900 x 1050 and back
 #   memory                 resident set after the start, peak after the sweep,
-#                          resident set 3 s after shrinking back to 800 x 600
+#                          resident set 3 s after shrinking back to the start's size
 #
 # The paint times come from Qt's own repaint log (qt.widgets.painting), which
 # both programs have; the start is taken just before the program is started.
@@ -123,8 +123,9 @@ game_folder() {
     mkdir -p "$WORK/game"
     cp "$SOURCE_DIR/data/gsdata.sav" "$WORK/game/"
     if [ "${1:-}" = normal ]; then
+        # The game's settings are named after its executable.
         mkdir -p "$XDG_CONFIG_HOME/Corvana Zantrel"
-        printf '[Config]\nPrefFlags=31\n' >"$XDG_CONFIG_HOME/Corvana Zantrel/zantrel.conf"
+        printf '[Config]\nPrefFlags=31\n' >"$XDG_CONFIG_HOME/Corvana Zantrel/$(basename "$GAME").conf"
     fi
     echo "$WORK/game"
 }
@@ -162,6 +163,10 @@ measure_running() {
     sleep 2
     local rss_start switches0 cpu0 switches1 cpu1
     rss_start=$(status_kb "$pid" VmRSS)
+    local start_width start_height
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    start_width=$WIDTH
+    start_height=$HEIGHT
     switches0=$(context_switches "$pid")
     cpu0=$(cpu_ns "$pid")
     sleep "$IDLE_SECONDS"
@@ -184,7 +189,7 @@ measure_running() {
     cpu_sweep1=$(cpu_ns "$pid")
     local peak
     peak=$(status_kb "$pid" VmHWM)
-    xdotool windowsize "$window" 800 600
+    xdotool windowsize "$window" "$start_width" "$start_height"
     sleep 3
     local rss_shrunk
     rss_shrunk=$(status_kb "$pid" VmRSS)
@@ -222,4 +227,4 @@ row "idle: CPU in ${IDLE_SECONDS} s (ms)" idle
 row "CPU per resize step (us)" resize
 row "resident after start (MB)" rss
 row "peak after the resize sweep (MB)" peak
-row "resident 3 s after shrinking (MB)" shrunk
+row "resident 3 s after shrinking back (MB)" shrunk

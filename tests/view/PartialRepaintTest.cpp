@@ -22,6 +22,7 @@ void ExpectSameAsAFreshDrawing(CViewHarness& harness, const std::string& step, b
     fresh.show();
     fresh.SetGame(&harness.Game());
     fresh.Colours() = harness.View().Colours();
+    fresh.SetColourSymbols(harness.View().ColourSymbols());
     const CBoard& board = harness.Game().GetBoard();
     fresh.SetBoardSize(board.m_width, board.m_height, CGame::kQueueSlots);
     fresh.RedrawAll();
@@ -34,9 +35,10 @@ void ExpectSameAsAFreshDrawing(CViewHarness& harness, const std::string& step, b
 
 TEST(PartialRepaint, EveryStepOfAGameLeavesTheImagesOfAFreshDrawing)
 {
-    for (const bool fading : {false, true}) {
+    for (const auto& [fading, symbols] : {std::pair{false, false}, {true, false}, {false, true}}) {
         CViewHarness harness;
         harness.Load(StandardGame());
+        harness.View().SetColourSymbols(symbols);
         harness.Game().SetAnimateNewPieces(false);
         harness.Game().SetFadingSectors(fading);
         // Lets a fade run out, so that the board is plain again.
@@ -76,7 +78,8 @@ TEST(PartialRepaint, EveryStepOfAGameLeavesTheImagesOfAFreshDrawing)
         };
         for (const auto& [name, step] : steps) {
             step();
-            ExpectSameAsAFreshDrawing(harness, std::string(name) + (fading ? " (fading)" : ""));
+            ExpectSameAsAFreshDrawing(harness, std::string(name) + (fading ? " (fading)" : "") +
+                                                   (symbols ? " (symbols)" : ""));
         }
         // The board shows a new colour at its next redraw (the slots wait for theirs).
         harness.View().Colours()[kBlue] = Rgb(10, 200, 30);

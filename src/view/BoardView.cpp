@@ -34,7 +34,7 @@ const CBoardView::CColourTable CBoardView::kStartColours = {
 
 CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQueueSlots)
 {
-    // Every pixel comes from the screen image, so Qt need not clear anything first.
+    // Every pixel comes from the two images, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // The held piece follows the pointer with no button pressed.
@@ -45,8 +45,7 @@ CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQ
 
 void CBoardView::ApplyColours()
 {
-    SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
-    RedrawAllWhenRunning();
+    LayOutAgain();
 }
 
 void CBoardView::SetBackgroundPattern(int pattern)
@@ -69,6 +68,19 @@ void CBoardView::RedrawAllWhenRunning()
 }
 
 void CBoardView::SetBoardSize(int width, int height, int slotCount)
+{
+    LayOut(width, height, slotCount, false);
+}
+
+void CBoardView::LayOutAgain()
+{
+    const bool running = IsGameRunning();
+    LayOut(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()), running);
+    if (running)
+        RedrawAll();
+}
+
+void CBoardView::LayOut(int width, int height, int slotCount, bool boardDrawnNext)
 {
     const int clientWidth = this->width();
     const int clientHeight = this->height();
@@ -113,7 +125,7 @@ void CBoardView::SetBoardSize(int width, int height, int slotCount)
     m_fade = -1.0;
     m_slideFrame = -1;
     ArmAnimationTimerWhileAnimating();
-    DrawBackgroundAndFrames(border, margin);
+    DrawBackgroundAndFrames(border, margin, boardDrawnNext);
     update();
 }
 
@@ -161,9 +173,24 @@ void CBoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect r = event->rect();
-    painter.drawImage(r, m_screenImage,
-                      DevicePixels(m_screenImage, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}));
+    auto copy = [&painter](const QImage& image, const QRect& r) {
+        painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
+    };
+    // Every drawImage has a cost of its own beyond its pixels: the back image
+    // goes in one piece, the layer (mostly the held piece's rectangle) over it.
+    const QRegion layerPart = event->region() & m_layerArea;
+    if (layerPart != event->region())
+        copy(m_backImage, event->rect());
+    for (const QRect& r : layerPart)
+        copy(m_pieceLayer, r);
+}
+
+const QImage& CBoardView::ScreenImage() const
+{
+    m_screenPicture = m_backImage.copy();
+    for (const QRect& r : m_layerArea)
+        CopyPixels(m_pieceLayer, m_screenPicture, CRect::FromQRect(r));
+    return m_screenPicture;
 }
 
 void CBoardView::resizeEvent(QResizeEvent* event)
@@ -172,20 +199,22 @@ void CBoardView::resizeEvent(QResizeEvent* event)
     const qreal ratio = devicePixelRatioF();
     const QSize room = screen() ? screen()->size() * ratio : QSize();
     m_backMemory.Resize(m_backImage, event->size(), ratio, room);
-    m_screenMemory.Resize(m_screenImage, event->size(), ratio, room);
+    m_layerMemory.Resize(m_pieceLayer, event->size(), ratio, room);
     if (m_backMemory.IsOversized(m_backImage))
         m_compactTimer.start(kCompactDelayMs, this);
     else
         m_compactTimer.stop();
     // The background tiles cover every pixel of the back image (scaled ones
-    // might leave out an edge), and a running game's redraw the whole screen
-    // image; until a game runs, the screen shows black.
+    // might leave out an edge), and a running game's redraw the whole window;
+    // until a game runs, the window shows black.
     if (ratio != 1.0)
         m_backImage.fill(Qt::black);
-    if (!IsGameRunning())
-        m_screenImage.fill(Qt::black);
-    SetBoardSize(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
-    RedrawAllWhenRunning();
+    m_layerArea = QRegion();
+    if (!IsGameRunning()) {
+        m_pieceLayer.fill(Qt::black);
+        m_layerArea = LogicalArea(m_pieceLayer).ToQRect();
+    }
+    LayOutAgain();
 }
 
 // The events are taken here and go no further: the parent has no use for them.
@@ -213,7 +242,7 @@ void CBoardView::CompactImages()
 {
     m_compactTimer.stop();
     m_backMemory.Compact(m_backImage);
-    m_screenMemory.Compact(m_screenImage);
+    m_layerMemory.Compact(m_pieceLayer);
 }
 
 void CBoardView::leaveEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -26,9 +27,11 @@ class CPiece;
 // The board window: the background pattern, the board in its frame, the four
 // queue slots, the placed pieces, the held piece under the pointer, and the two
 // animations. It draws into two off-screen images: the back image holds
-// everything but the held piece, the screen image is the back image with the
-// held piece on top, and painting only copies the screen image. It reads the
-// game through m_game whenever it draws and never changes it.
+// everything but the held piece, and the piece layer holds what the window
+// shows where that is not the back image: the held piece over the back image's
+// pixels, or a picture kept while the back image changes under it. Painting
+// only copies the two. It reads the game through m_game whenever it draws and
+// never changes it.
 class CBoardView : public QWidget, public IBoardView {
     Q_OBJECT
 
@@ -109,7 +112,9 @@ class CBoardView : public QWidget, public IBoardView {
                         QPainter& surface, int firstRow, int endRow) const;
     static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
 
-    const QImage& ScreenImage() const { return m_screenImage; }
+    // What the window shows: the back image with the piece layer over it, put
+    // together anew at every call.
+    const QImage& ScreenImage() const;
     const QImage& BackImage() const { return m_backImage; }
     const CCellGrid& BoardGrid() const { return m_boardGrid; }
     const std::vector<CCellGrid>& SlotGrids() const { return m_slotGrids; }
@@ -134,7 +139,14 @@ class CBoardView : public QWidget, public IBoardView {
     // when none does, so that a board nobody touches never wakes.
     void ArmAnimationTimerWhileAnimating();
     void RedrawAllWhenRunning();
-    void DrawBackgroundAndFrames(int border, int slotMargin);
+    // The layout of the board and the slots, and the background and frames
+    // drawn for it; with boardDrawnNext the board's field is left for the
+    // drawing of the board that follows at once.
+    void LayOut(int width, int height, int slotCount, bool boardDrawnNext);
+    // Lays the same board out again (a new size, colours or pattern) and draws
+    // all that a running game shows.
+    void LayOutAgain();
+    void DrawBackgroundAndFrames(int border, int slotMargin, bool boardDrawnNext);
     void DrawPlainBoard(QPainter& surface);
     // How a cell of the plain board looks: its colour, colour index and whether
     // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.
@@ -155,14 +167,26 @@ class CBoardView : public QWidget, public IBoardView {
     void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
     CRect DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
                          QPainter& surface, int firstRow, int endRow, bool dimmed) const;
-    // The held piece at the pointer as clears are shown: dimmed or with the
-    // cells it would clear outlined. Returns the area drawn.
-    CRect DrawHeldPieceShowingClears(QPainter& surface, int originX, int originY) const;
-    CRect OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const;
+    // The held piece as drawn at the pointer: where, whether dimmed and which
+    // cells are outlined as clears are shown, and the area all of it covers.
+    struct CHeldPicture {
+        int originX = 0;
+        int originY = 0;
+        bool dimmed = false;
+        std::vector<std::pair<int, int>> cleared;
+        CRect area;
+    };
+    CHeldPicture HeldPicture() const;
+    void DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const;
+    void OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const;
     void DrawClearedDiamonds(QPainter& surface) const;
-    // Copies r from the back image into the screen image and repaints it.
+    // Shows the back image in r again and repaints it.
     void Publish(const CRect& r);
-    void CopyBackToScreen(const CRect& r);
+    // Lets the piece layer show r, starting from what the window shows there now.
+    void ShowOnLayer(const CRect& r);
+    // Keeps what the window shows while the back image is drawn over with no
+    // full redraw to follow.
+    void KeepShownPicture();
     void Invalidate(const CRect& r);
     std::pair<int, int> KeyboardStartCell() const;
     // Hovers the held piece over a board cell as the pointer at its centre would.
@@ -173,10 +197,14 @@ class CBoardView : public QWidget, public IBoardView {
     QPoint m_pointer;
     std::optional<QPoint> m_mousePoint; // the pointer's last position over the view
     // The images live on memory that outlasts them while the window changes size.
-    CImageMemory m_screenMemory;
+    // Only the pages of the piece layer that it has shown are ever touched.
+    CImageMemory m_layerMemory;
     CImageMemory m_backMemory;
-    QImage m_screenImage;
+    QImage m_pieceLayer;
     QImage m_backImage;
+    // Where the window shows the piece layer; everywhere else it shows the back image.
+    QRegion m_layerArea;
+    mutable QImage m_screenPicture; // ScreenImage()'s
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartColours;
@@ -190,8 +218,8 @@ class CBoardView : public QWidget, public IBoardView {
     // the background or a fading board went over it).
     static constexpr std::uint32_t kEmptyCellDrawn = 0xFFFFFFFF;
     std::vector<std::uint32_t> m_drawnCells;
-    // The screen image is the back image with the held piece drawn on top, as
-    // it is from the first RedrawAll after the background was drawn.
+    // The window shows the back image with the held piece drawn on top, as it
+    // does from the first RedrawAll after the background was drawn.
     bool m_screenMatchesBack = false;
     QBasicTimer m_animationTimer;
     // Armed while the images' memory is much larger than the window.

@@ -8,6 +8,7 @@
 #include "BackgroundPatterns.h"
 #include "BoardView.h"
 #include "ColourSymbols.h"
+#include "engine/DropPreview.h"
 #include "engine/Game.h"
 
 namespace zantrel {
@@ -24,9 +25,18 @@ CColour Dimmed(CColour colour)
     return Rgb(RedOf(colour) / 2, GreenOf(colour) / 2, BlueOf(colour) / 2);
 }
 
-void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight)
+// A black field in three rings of the frame's colours; the part left out is
+// not filled (drawn over right after).
+void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight, const CRect& leftOut = {})
 {
-    FillSolid(surface, r, kBlack);
+    if (leftOut.IsEmpty()) {
+        FillSolid(surface, r, kBlack);
+    } else {
+        FillSolid(surface, {r.left, r.top, r.right, leftOut.top}, kBlack);
+        FillSolid(surface, {r.left, leftOut.bottom, r.right, r.bottom}, kBlack);
+        FillSolid(surface, {r.left, leftOut.top, leftOut.left, leftOut.bottom}, kBlack);
+        FillSolid(surface, {leftOut.right, leftOut.top, r.right, leftOut.bottom}, kBlack);
+    }
     for (int ring = 0; ring < kFrameRings; ++ring) {
         r = r.Inflated(1);
         Outline3d(surface, r, topLeft, bottomRight);
@@ -35,27 +45,39 @@ void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottom
 
 } // namespace
 
-void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin)
+void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool boardDrawnNext)
 {
-    // The board field is drawn over and the screen image no longer shows the back.
+    // The board field is drawn over and the window no longer shows the back image.
     m_drawnCells.clear();
     m_screenMatchesBack = false;
     if (!HasImages())
         return;
+    // A running game's new layout is followed by RedrawAll; without one the
+    // window goes on showing its picture until parts of the new one are shown.
+    if (!IsGameRunning())
+        KeepShownPicture();
+    const CRect client = LogicalArea(m_backImage);
+    const CRect boardField = m_boardGrid.Area().Inflated(border);
+    // Each framed field covers its rectangle and the rings around it whole, so
+    // the tiles need not go under them.
+    QRegion tiled(client.ToQRect());
+    tiled -= boardField.Inflated(kFrameRings).ToQRect();
+    for (const CCellGrid& slot : m_slotGrids)
+        tiled -= slot.Area().Inflated(slotMargin + kFrameRings).ToQRect();
+    const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
+    const bool tiledDirectly = TileDirectly(m_backImage, tile, tiled);
+
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
-    const CRect client = LogicalArea(m_backImage);
-    const int clientWidth = client.Width();
-    const int clientHeight = client.Height();
-    if (tile.width() > 0 && tile.height() > 0) {
-        for (int x = 0; x < clientWidth; x += tile.width())
-            for (int y = 0; y < clientHeight; y += tile.height())
+    if (!tiledDirectly && tile.width() > 0 && tile.height() > 0) {
+        for (int x = 0; x < client.Width(); x += tile.width())
+            for (int y = 0; y < client.Height(); y += tile.height())
                 surface.drawImage(x, y, tile);
     }
-    DrawBumpEdge(surface, {0, 0, clientWidth, clientHeight}, palette());
+    DrawBumpEdge(surface, client, palette());
 
-    DrawFramedField(surface, m_boardGrid.Area().Inflated(border), kFrameTopLeft, kFrameBottomRight);
+    DrawFramedField(surface, boardField, kFrameTopLeft, kFrameBottomRight,
+                    boardDrawnNext ? m_boardGrid.Area() : CRect{});
     for (std::size_t i = 0; i < m_slotGrids.size(); ++i) {
         const bool head = i == 0;
         DrawFramedField(surface, m_slotGrids[i].Area().Inflated(slotMargin),
@@ -136,15 +158,13 @@ void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour c
 
 void CBoardView::DrawPlainBoard(QPainter& surface)
 {
-    DrawEmptyBoardField(surface);
     const CBoard& board = m_game->GetBoard();
     m_drawnCells.assign(static_cast<std::size_t>(std::max(0, m_boardGrid.columns * m_boardGrid.rows)),
                         kEmptyCellDrawn);
     for (int column = 0; column < m_boardGrid.columns; ++column) {
         for (int row = 0; row < m_boardGrid.rows; ++row) {
             const CCellLook look = WantedCellLook(board, column, row);
-            if (look != kEmptyCellDrawn)
-                DrawBoardCellLook(surface, column, row, look);
+            DrawPlainBoardCell(surface, column, row, look);
             m_drawnCells[column * m_boardGrid.rows + row] = look;
         }
     }
@@ -164,17 +184,19 @@ void CBoardView::DrawBoardCellLook(QPainter& surface, int column, int row, CCell
     DrawBoardCell(surface, column, row, look & 0xFFFFFF, static_cast<int>(look >> 24 & 0xF));
 }
 
-// Draws one cell as the whole plain board leaves it: the empty field's black,
-// grid line and the field's grey edge where it crosses the cell, then a piece's
-// cell if one lies there.
+// Draws one cell as the empty field with the pieces' cells over it leaves it:
+// a piece's cell covers the whole cell; an empty one shows the field's black,
+// its grid lines and the field's grey edge where that crosses it.
 void CBoardView::DrawPlainBoardCell(QPainter& surface, int column, int row, CCellLook look) const
 {
+    if (look != kEmptyCellDrawn) {
+        DrawBoardCellLook(surface, column, row, look);
+        return;
+    }
     const CRect cell = m_boardGrid.Cell(column, row);
     FillSolid(surface, cell, kBlack);
     Outline3d(surface, cell, kBlack, kGridGrey);
     Outline3d(surface, m_boardGrid.Area(), kGridGrey, kGridGrey, cell);
-    if (look != kEmptyCellDrawn)
-        DrawBoardCellLook(surface, column, row, look);
 }
 
 std::vector<CRect> CBoardView::RedrawChangedCells()
@@ -249,13 +271,12 @@ void CBoardView::RedrawAll()
 {
     if (!HasImages())
         return;
-    // The board and the slots go into the back image first, so that one copy
-    // brings all of it to the screen image; the held piece is wiped with it.
+    // The window shows all of the back image again: the held piece is wiped with it.
     if (m_game)
         PaintBoard();
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         PaintQueueSlot(slot);
-    CopyBackToScreen(LogicalArea(m_backImage));
+    m_layerArea = QRegion();
     m_screenMatchesBack = true;
     update();
 }
@@ -264,38 +285,75 @@ void CBoardView::RedrawHeldPiece()
 {
     if (!HasImages())
         return;
-    // Whatever lay under the last drawing comes back from the back image.
-    Publish(m_heldRect);
+    // Whatever lay under the last drawing shows again. One rectangle over the
+    // old drawing and the new repaints both: a paint of one rectangle copies
+    // whole lines, a paint of two goes line by line.
+    const CRect old = m_heldRect;
+    m_layerArea -= old.ToQRect();
+    m_heldRect = CRect{};
+    if (m_game) {
+        const CHeldPicture picture = HeldPicture();
+        m_heldRect = picture.area;
+        ShowOnLayer(m_heldRect);
+        QPainter surface(&m_pieceLayer);
+        DrawHeldPicture(surface, picture);
+    }
+    Invalidate(old.United(m_heldRect));
+}
+
+CBoardView::CHeldPicture CBoardView::HeldPicture() const
+{
+    const CPiece& held = m_game->GetHeldPiece();
     const int cellWidth = m_boardGrid.CellWidth();
     const int cellHeight = m_boardGrid.CellHeight();
-    {
-        QPainter surface(&m_screenImage);
-        const int originX = m_pointer.x() - cellWidth / 2;
-        const int originY = m_pointer.y() - cellHeight / 2;
-        if (!m_game)
-            m_heldRect = CRect{};
-        else if (m_showClears)
-            m_heldRect = DrawHeldPieceShowingClears(surface, originX, originY);
-        else
-            m_heldRect = DrawPiece(m_game->GetHeldPiece(), originX, originY, cellWidth, cellHeight, surface);
+    CHeldPicture picture;
+    picture.originX = m_pointer.x() - cellWidth / 2;
+    picture.originY = m_pointer.y() - cellHeight / 2;
+    for (const CPieceCell& cell : held.m_cells) {
+        const int left = picture.originX + cell.m_x * cellWidth;
+        const int top = picture.originY + cell.m_y * cellHeight;
+        picture.area = picture.area.United({left, top, left + cellWidth, top + cellHeight});
     }
-    Invalidate(m_heldRect);
+    const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
+    if (!m_showClears || column < 0 || held.IsEmpty())
+        return picture;
+    CPiece there;
+    there.CopyFrom(held);
+    there.SetPosition(column, row);
+    CDropPreview preview =
+        PreviewDrop(m_game->GetBoard(), there, m_game->m_level.m_rectWidth, m_game->m_level.m_rectHeight);
+    picture.dimmed = !preview.fits;
+    picture.cleared = std::move(preview.cleared);
+    for (auto [clearedColumn, clearedRow] : picture.cleared)
+        picture.area = picture.area.United(m_boardGrid.Cell(clearedColumn, clearedRow));
+    return picture;
+}
+
+void CBoardView::DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const
+{
+    DrawPieceCells(m_game->GetHeldPiece(), picture.originX, picture.originY, m_boardGrid.CellWidth(),
+                   m_boardGrid.CellHeight(), surface, std::numeric_limits<int>::min(),
+                   std::numeric_limits<int>::max(), picture.dimmed);
+    OutlineClearedCells(surface, picture.cleared);
 }
 
 void CBoardView::Publish(const CRect& r)
 {
-    CopyBackToScreen(r);
+    m_layerArea -= r.ToQRect();
     Invalidate(r);
 }
 
-void CBoardView::CopyBackToScreen(const CRect& r)
+void CBoardView::ShowOnLayer(const CRect& r)
 {
-    const CRect clipped = r.Intersected(LogicalArea(m_backImage));
-    if (clipped.IsEmpty())
-        return;
-    QPainter surface(&m_screenImage);
-    surface.setCompositionMode(QPainter::CompositionMode_Source);
-    surface.drawImage(QPoint(clipped.left, clipped.top), m_backImage, DevicePixels(m_backImage, clipped));
+    const QRect shown = r.Intersected(LogicalArea(m_pieceLayer)).ToQRect();
+    for (const QRect& part : QRegion(shown) - m_layerArea)
+        CopyPixels(m_backImage, m_pieceLayer, CRect::FromQRect(part));
+    m_layerArea += shown;
+}
+
+void CBoardView::KeepShownPicture()
+{
+    ShowOnLayer(LogicalArea(m_pieceLayer));
 }
 
 void CBoardView::Invalidate(const CRect& r)

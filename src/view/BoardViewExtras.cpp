@@ -4,10 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "BoardView.h"
-#include "engine/DropPreview.h"
 #include "engine/Game.h"
 
 namespace zantrel {
@@ -41,40 +39,18 @@ void CBoardView::SetShowClears(bool on)
     RedrawHeldPiece();
 }
 
-CRect CBoardView::DrawHeldPieceShowingClears(QPainter& surface, int originX, int originY) const
-{
-    const CPiece& held = m_game->GetHeldPiece();
-    const int cellWidth = m_boardGrid.CellWidth();
-    const int cellHeight = m_boardGrid.CellHeight();
-    const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
-    if (column < 0 || held.IsEmpty())
-        return DrawPiece(held, originX, originY, cellWidth, cellHeight, surface);
-
-    CPiece there;
-    there.CopyFrom(held);
-    there.SetPosition(column, row);
-    const CDropPreview preview =
-        PreviewDrop(m_game->GetBoard(), there, m_game->m_level.m_rectWidth, m_game->m_level.m_rectHeight);
-    const CRect piece =
-        DrawPieceCells(held, originX, originY, cellWidth, cellHeight, surface,
-                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), !preview.fits);
-    return piece.United(OutlineClearedCells(surface, preview.cleared));
-}
-
-CRect CBoardView::OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const
+void CBoardView::OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const
 {
     if (cells.empty())
-        return {};
+        return;
     std::array<std::array<bool, CBoard::kMaxSide + 2>, CBoard::kMaxSide + 2> marked{};
     for (auto [column, row] : cells)
         marked[column + 1][row + 1] = true;
     const int lineWidth = std::min(
         std::clamp(m_boardGrid.CellWidth() / kClearLineCellShare, kThinnestClearLine, kThickestClearLine),
         m_boardGrid.CellWidth() / 4);
-    CRect covered;
     for (auto [column, row] : cells) {
         const CRect cell = m_boardGrid.Cell(column, row);
-        covered = covered.United(cell);
         // Each side that borders a cell left standing gets the line.
         const bool left = !marked[column][row + 1];
         const bool right = !marked[column + 2][row + 1];
@@ -93,7 +69,6 @@ CRect CBoardView::OutlineClearedCells(QPainter& surface, const std::vector<std::
                 FillSolid(surface, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
         }
     }
-    return covered;
 }
 
 } // namespace zantrel

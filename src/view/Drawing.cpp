@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace zantrel {
@@ -97,6 +98,38 @@ QRect DevicePixels(const QImage& image, const CRect& r)
     const QPoint topLeft(qRound(r.left * ratio), qRound(r.top * ratio));
     const QPoint end(qRound(r.right * ratio), qRound(r.bottom * ratio));
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+void CopyPixels(const QImage& from, QImage& to, const CRect& r)
+{
+    const QRect pixels = DevicePixels(from, r).intersected(from.rect()).intersected(to.rect());
+    if (pixels.isEmpty())
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(pixels.width()) * (from.depth() / 8);
+    const std::size_t offset = static_cast<std::size_t>(pixels.left()) * (from.depth() / 8);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, bytes);
+}
+
+bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area)
+{
+    if (image.devicePixelRatio() != 1.0 || tile.devicePixelRatio() != 1.0 || image.format() != tile.format() ||
+        image.depth() != 32 || tile.isNull())
+        return false;
+    const int tileWidth = tile.width();
+    const int tileHeight = tile.height();
+    for (const QRect& part : area & image.rect()) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tileHeight));
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = part.left(); x <= part.right();) {
+                const int run = std::min(tileWidth - x % tileWidth, part.right() + 1 - x);
+                std::memcpy(line + x, source + x % tileWidth, static_cast<std::size_t>(run) * sizeof(QRgb));
+                x += run;
+            }
+        }
+    }
+    return true;
 }
 
 void FillSolid(QPainter& surface, const CRect& r, CColour colour)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QRect>
 #include <cstdint>
 
@@ -64,6 +65,7 @@ struct CRect {
     CRect United(const CRect& other) const;
     CRect Intersected(const CRect& other) const;
     QRect ToQRect() const { return QRect(left, top, Width(), Height()); }
+    static CRect FromQRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
     bool operator==(const CRect&) const = default;
 };
@@ -78,6 +80,14 @@ CRect LogicalArea(const QImage& image);
 // The image's own pixels under the logical rectangle r: the source rectangle
 // that drawImage takes.
 QRect DevicePixels(const QImage& image, const CRect& r);
+// Copies the pixels under the logical rectangle r from one window image into
+// another of the same size, ratio and format, as they are.
+void CopyPixels(const QImage& from, QImage& to, const CRect& r);
+// Covers area of an image with copies of tile laid from its top left corner,
+// as drawImage of each copy would, but row by row straight into the pixels.
+// Only for an image and a tile of the same 32-bit format at ratio 1: false,
+// with nothing drawn, for any other.
+bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area);
 
 // Every pixel of r takes the colour; an empty r draws nothing.
 void FillSolid(QPainter& surface, const CRect& r, CColour colour);

@@ -27,7 +27,8 @@ CColour Dimmed(CColour colour)
 
 // A black field in three rings of the frame's colours; the part left out is
 // not filled (drawn over right after).
-void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight, const CRect& leftOut = {})
+void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight,
+                     const CRect& leftOut = {})
 {
     if (leftOut.IsEmpty()) {
         FillSolid(surface, r, kBlack);

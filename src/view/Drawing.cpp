@@ -113,12 +113,12 @@ void CopyPixels(const QImage& from, QImage& to, const CRect& r)
 
 bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area)
 {
-    if (image.devicePixelRatio() != 1.0 || tile.devicePixelRatio() != 1.0 || image.format() != tile.format() ||
-        image.depth() != 32 || tile.isNull())
+    if (image.devicePixelRatio() != 1.0 || tile.devicePixelRatio() != 1.0 ||
+        image.format() != tile.format() || image.depth() != 32 || tile.isNull())
         return false;
     const int tileWidth = tile.width();
     const int tileHeight = tile.height();
-    for (const QRect& part : area & image.rect()) {
+    for (const QRect& part : area& image.rect()) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tileHeight));
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegion>
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
 
 class QPainter;

@@ -163,6 +163,46 @@ TEST(DrawBevelCell, RingCountIsLimitedByAThirdOfEachSide)
     }
 }
 
+TEST(TileDirectly, LaysTheTilesAsThePainterDoesAndLeavesTheRestAlone)
+{
+    QImage tile(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgb(30 * x, 40 * y, 5 * x * y));
+    // Odd sizes and holes, so that runs start and end inside the tile.
+    QRegion area(QRect(0, 0, 39, 23));
+    area -= QRect(3, 4, 11, 9);
+    area -= QRect(20, 0, 4, 23);
+    area += QRect(30, 30, 6, 6);
+
+    QImage direct = Paper(41, 37);
+    ASSERT_TRUE(TileDirectly(direct, tile, area));
+    QImage painted = Paper(41, 37);
+    {
+        QPainter surface(&painted);
+        surface.setClipRegion(area);
+        for (int x = 0; x < painted.width(); x += tile.width())
+            for (int y = 0; y < painted.height(); y += tile.height())
+                surface.drawImage(x, y, tile);
+    }
+    EXPECT_TRUE(direct == painted);
+}
+
+TEST(TileDirectly, RefusesWhatItCannotCopyAsItIs)
+{
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QImage scaled = MakeWindowImage({10, 10}, 2.0);
+    scaled.fill(ToQColor(kPaper));
+    const QImage before = scaled.copy();
+    EXPECT_FALSE(TileDirectly(scaled, tile, QRegion(0, 0, 10, 10)));
+    EXPECT_TRUE(scaled == before);
+    QImage other = Paper(10, 10);
+    EXPECT_FALSE(TileDirectly(other, tile.convertToFormat(QImage::Format_RGB16), QRegion(0, 0, 10, 10)));
+    EXPECT_FALSE(TileDirectly(other, QImage(), QRegion(0, 0, 10, 10)));
+    EXPECT_TRUE(Marked(other).empty());
+}
+
 TEST(CRect, UnionIgnoresEmptyRectangles)
 {
     const CRect a{1, 2, 5, 6};

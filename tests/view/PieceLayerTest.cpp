@@ -1,0 +1,86 @@
+// The window shows the back image with the piece layer over it: what a paint
+// delivers is the screen image, in a whole repaint and in a partial one, and
+// a new layout while no game runs leaves the shown picture as it was.
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+
+namespace zantrel::test {
+namespace {
+
+constexpr QRgb kUnpainted = qRgb(1, 2, 3);
+
+// What the view paints into the region, over a canvas of kUnpainted.
+QImage Painted(CBoardView& view, const QRegion& region)
+{
+    QImage canvas(view.size(), QImage::Format_RGB32);
+    canvas.fill(kUnpainted);
+    // The region's bounding rectangle goes to the target offset.
+    view.render(&canvas, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+    return canvas;
+}
+
+// The screen image inside the region, kUnpainted outside.
+QImage ScreenImageIn(const CBoardView& view, const QRegion& region)
+{
+    QImage expected(view.size(), QImage::Format_RGB32);
+    expected.fill(kUnpainted);
+    const QImage& screen = view.ScreenImage();
+    QPainter painter(&expected);
+    painter.setClipRegion(region);
+    painter.drawImage(0, 0, screen);
+    return expected;
+}
+
+TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
+{
+    for (bool showClears : {false, true}) {
+        CViewHarness harness;
+        harness.Load(StandardGame());
+        CBoardView& view = harness.View();
+        view.SetShowClears(showClears);
+        harness.Click(harness.SlotCentre(0));
+        for (QPoint to :
+             {harness.CellCentre(1, 2), harness.CellCentre(0, 0), QPoint(30, 30), QPoint(640, 300)}) {
+            const CRect before = view.HeldRect();
+            harness.Move(to);
+            ASSERT_FALSE(view.HeldRect().IsEmpty());
+            const QImage whole = Painted(view, QRegion(view.rect()));
+            EXPECT_TRUE(whole == view.ScreenImage()) << showClears << " at " << to.x() << ", " << to.y();
+            // Two rectangles, as a move leaves them: the old drawing and the new.
+            const QRegion part = QRegion(before.ToQRect()) + view.HeldRect().ToQRect();
+            EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part))
+                << showClears << " at " << to.x() << ", " << to.y();
+        }
+    }
+}
+
+TEST(PieceLayer, ALayoutWhileNoGameRunsKeepsThePictureUntilPartsAreShownAgain)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    harness.Click(harness.SlotCentre(0));
+    harness.Move(harness.CellCentre(3, 3));
+    CBoardView& view = harness.View();
+    const QImage shown = view.ScreenImage().copy();
+
+    view.SetGame(nullptr);
+    view.SetBackgroundPattern(view.BackgroundPattern() + 1);
+    view.ApplyColours();
+    ASSERT_FALSE(view.BackImage() == shown);
+    EXPECT_TRUE(view.ScreenImage() == shown);
+    EXPECT_TRUE(Painted(view, QRegion(view.rect())) == shown);
+
+    // The slot drawn again shows the new picture there, the rest the old one.
+    view.DrawQueueSlot(1);
+    const CRect slot = view.SlotGrids()[1].Area();
+    QImage expected = shown.copy();
+    QPainter(&expected).drawImage(slot.left, slot.top, view.BackImage().copy(slot.ToQRect()));
+    EXPECT_TRUE(view.ScreenImage() == expected);
+    EXPECT_TRUE(Painted(view, QRegion(view.rect())) == expected);
+}
+
+} // namespace
+} // namespace zantrel::test

@@ -53,10 +53,14 @@ void CImageMemory::Resize(QImage& image, QSize logicalSize, qreal devicePixelRat
 {
     const QSize deviceSize = (logicalSize * devicePixelRatio).expandedTo({0, 0});
     if (deviceSize.width() > m_capacity.width() || deviceSize.height() > m_capacity.height()) {
-        // The old pixels are not wanted: a resize draws everything again.
+        // The old pixels are not wanted: a resize draws everything again. A
+        // window that grows past its first size is being dragged larger: the
+        // memory takes all the room at once (only pages drawn on are ever
+        // used), so that the drag does not ask for memory at every step.
         image = QImage();
+        const bool first = m_block.data == nullptr;
         Release(m_block);
-        m_capacity = deviceSize.expandedTo(room.boundedTo(deviceSize * 9 / 8));
+        m_capacity = deviceSize.expandedTo(first ? room.boundedTo(deviceSize * 9 / 8) : room);
         m_block = Allocate(m_capacity);
     }
     image = ImageOn(m_block, m_capacity, deviceSize, devicePixelRatio);

@@ -18,8 +18,9 @@ class CImageMemory {
 
     // Makes image (the one image living on this memory) an RGB32 image of the
     // logical size at the device pixel ratio; its pixels are left as they are.
-    // Growing memory takes up to room (in device pixels) each way at once, so
-    // that a drag to a larger size does not ask for memory at every step.
+    // The first memory is a little larger than the image; memory that must
+    // grow takes room (in device pixels, the screen's size) at once, so that
+    // a drag to a larger size does not ask for memory at every step.
     void Resize(QImage& image, QSize logicalSize, qreal devicePixelRatio, QSize room);
     // The memory holds more than twice the pixels the image needs.
     bool IsOversized(const QImage& image) const;

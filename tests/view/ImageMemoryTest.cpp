@@ -2,6 +2,7 @@
 // give it back once the window has stayed much smaller; the pixels are those of
 // a view that had always had the size.
 
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
@@ -52,6 +53,20 @@ TEST(ImageMemory, ShrinkingKeepsTheMemoryAndGrowingTakesMoreOnlyPastIt)
     EXPECT_EQ(harness.View().ImageCapacity(), capacity);
     harness.View().resize(capacity.width() + 1, 700);
     EXPECT_GT(harness.View().ImageCapacity().width(), capacity.width());
+}
+
+TEST(ImageMemory, GrowingPastTheFirstSizeTakesTheScreensSizeAtOnce)
+{
+    CViewHarness harness(300, 200);
+    harness.Load(StandardGame());
+    const QSize first = harness.View().ImageCapacity();
+    const QSize screen = harness.View().screen()->size();
+    ASSERT_LT(first.width(), screen.width());
+    harness.View().resize(first.width() + 10, first.height() + 10);
+    EXPECT_EQ(harness.View().ImageCapacity(), screen);
+    // The rest of a drag up to the screen's size asks for nothing more.
+    harness.View().resize(screen.width() - 1, screen.height());
+    EXPECT_EQ(harness.View().ImageCapacity(), screen);
 }
 
 TEST(ImageMemory, MuchSmallerForAWhileGivesTheMemoryBackAndKeepsThePixels)

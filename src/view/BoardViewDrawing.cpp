@@ -225,9 +225,9 @@ void CBoardView::RedrawBoard()
         return;
     const CRect area = m_boardGrid.Area();
     if (m_fade <= 0.001 && m_screenMatchesBack && !m_drawnCells.empty()) {
-        // Only the cells that changed are drawn again. The screen image differs
-        // from the back image only under the held piece, so publishing that part
-        // too leaves the screen as a publication of the whole board would.
+        // Only the cells that changed are drawn again. The window shows anything
+        // but the back image only under the held piece, so showing that part too
+        // leaves it as showing the whole board would.
         for (const CRect& cell : RedrawChangedCells())
             Publish(cell);
         Publish(m_heldRect.Intersected(area));

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "AudioSession.h"
 #include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
-#include "audio/AudioSystem.h"
 #include "audio/EffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
@@ -113,7 +113,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void ObserveFrame();
     QMargins Decoration() const;
 
-    // Audio is open before the players are made and closes after they have gone.
+    // Audio closes for good after the players have gone; until then whatever
+    // plays opens it, and a silence closes it again.
     CAudioSession m_audio;
     CEffectChannel m_effects;
     CSoundPlayer m_soundPlayer{m_effects};

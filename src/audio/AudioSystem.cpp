@@ -2,35 +2,61 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace zantrel {
 
 namespace {
 
 bool g_open = false;
+std::atomic<int> g_holds = 0;
+std::function<void()> g_useWatcher;
+// The driver request (SDL_AUDIODRIVER, "" for SDL's own choice) that opened
+// nothing last time: probing it again would only delay the next sound.
+std::optional<std::string> g_failedRequest;
+
+// The thread of a close in the background, joined by whatever comes next.
+struct CCloser {
+    std::thread thread;
+    ~CCloser() { Join(); }
+    void Join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+} g_closer;
 
 bool OpenMixer()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(CAudioSystem::kFrequency, AUDIO_S16SYS, CAudioSystem::kChannels,
-                      CAudioSystem::kBufferFrames) != 0) {
+    // No format changes allowed: SDL converts for the hardware, and what was
+    // converted for the mixer once stays right for every later opening.
+    if (Mix_OpenAudioDevice(CAudioSystem::kFrequency, AUDIO_S16SYS, CAudioSystem::kChannels,
+                            CAudioSystem::kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
-} // namespace
-
-bool CAudioSystem::Open()
+bool OpenDevice()
 {
-    if (g_open)
-        return true;
     // Without this SDL installs its own SIGINT and SIGTERM handlers, and the
     // game's orderly shutdown on those signals would never run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!OpenMixer()) {
+    const char* requested = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string request = requested != nullptr ? requested : "";
+    bool opened = false;
+    if (g_failedRequest != request) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER); // drops a fallback to "dummy" made for another request
+        opened = OpenMixer();
+        if (!opened)
+            g_failedRequest = request;
+    }
+    if (!opened) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenMixer())
             return false;
@@ -38,22 +64,56 @@ bool CAudioSystem::Open()
     Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
     // The music sits a little under the effects, so that every move is heard.
-    Mix_VolumeMusic(kMusicVolume);
-    g_open = true;
+    Mix_VolumeMusic(CAudioSystem::kMusicVolume);
+    return true;
+}
+
+// Leaves SDL's hints and the rest of SDL alone, so that the window's thread may
+// go on using SDL while a close runs in the background.
+void CloseDevice()
+{
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+
+bool CAudioSystem::Open()
+{
+    if (!g_open) {
+        g_closer.Join();
+        g_open = OpenDevice();
+        if (!g_open)
+            return false;
+    }
+    if (g_useWatcher)
+        g_useWatcher();
     return true;
 }
 
 void CAudioSystem::Close()
 {
-    if (!g_open)
-        return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
+    g_closer.Join();
+    if (g_open)
+        CloseDevice();
+    g_open = false;
     // SDL serves only the audio here: shutting it down whole frees all it holds.
     SDL_Quit();
+}
+
+void CAudioSystem::CloseInBackground()
+{
+    if (!g_open)
+        return;
     g_open = false;
+    g_closer.thread = std::thread([]() {
+        CloseDevice();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+    });
 }
 
 bool CAudioSystem::IsOpen()
@@ -61,10 +121,32 @@ bool CAudioSystem::IsOpen()
     return g_open;
 }
 
+bool CAudioSystem::IsIdle()
+{
+    return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0));
+}
+
 std::string CAudioSystem::DriverName()
 {
     const char* name = g_open ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
+}
+
+void CAudioSystem::SetUseWatcher(std::function<void()> watcher)
+{
+    g_useWatcher = std::move(watcher);
+}
+
+CAudioHold::CAudioHold() : m_open(CAudioSystem::Open())
+{
+    if (m_open)
+        ++g_holds;
+}
+
+CAudioHold::~CAudioHold()
+{
+    if (m_open)
+        --g_holds;
 }
 
 } // namespace zantrel

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zantrel {
 
-// SDL's audio and the mixer, opened once for the whole program with one
-// channel for the sound effects and the music stream beside it. When no sound
-// device opens, SDL's "dummy" driver takes its place: the game then runs
-// silently, and nothing is reported.
+// SDL's audio and the mixer, with one channel for the sound effects and the
+// music stream beside it. The device is open only while something is to be
+// heard: whatever plays opens it, and its owner closes it again after a
+// silence, so that a game at rest runs no audio thread. It always opens in
+// the one format below, so that sounds converted to it once stay valid across
+// a close and a reopen. When no sound device opens, SDL's "dummy" driver takes
+// its place: the game then runs silently, and nothing is reported; the driver
+// that failed is not tried again at the next opening.
+//
+// Everything here belongs to one thread (the window's), except that a hold may
+// end on any thread.
 class CAudioSystem {
   public:
     static constexpr int kFrequency = 44100;
@@ -15,22 +23,40 @@ class CAudioSystem {
     static constexpr int kBufferFrames = 1024;
     static constexpr int kMusicVolume = 96; // of the mixer's 128
 
-    // True once audio is open, on a device or on the dummy driver. Opening again
-    // does nothing.
+    // Opens the device unless it is open; true once it is open, on a device or
+    // on the dummy driver. Every successful call counts as use: the use
+    // watcher is told.
     static bool Open();
+    // Closes at once and frees all SDL holds; whatever holds the device must
+    // have ended.
     static void Close();
+    // Closes on a thread of its own, since the mixer waits for its last
+    // buffers (about 50 ms) and the window should not. Call it only while
+    // nothing is heard (IsIdle); the next Open waits for it.
+    static void CloseInBackground();
     static bool IsOpen();
+    // Nothing plays and nothing holds the device: it may close.
+    static bool IsIdle();
     // The SDL audio driver in use ("" while closed).
     static std::string DriverName();
+    // Called on every use, on the thread that opens; empty for nobody.
+    static void SetUseWatcher(std::function<void()> watcher);
 };
 
-// Audio open for as long as the object lives.
-class CAudioSession {
+// Keeps the device open while it lives (a song loading or loaded): the device
+// does not count as idle until every hold has ended.
+class CAudioHold {
   public:
-    CAudioSession() { CAudioSystem::Open(); }
-    ~CAudioSession() { CAudioSystem::Close(); }
-    CAudioSession(const CAudioSession&) = delete;
-    CAudioSession& operator=(const CAudioSession&) = delete;
+    CAudioHold();
+    ~CAudioHold();
+    CAudioHold(const CAudioHold&) = delete;
+    CAudioHold& operator=(const CAudioHold&) = delete;
+
+    // False when not even the dummy driver opened: the hold keeps nothing.
+    bool IsOpen() const { return m_open; }
+
+  private:
+    bool m_open = false;
 };
 
 } // namespace zantrel

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
-
-struct Mix_Chunk;
 
 namespace zantrel {
 
@@ -21,23 +20,27 @@ class IEffectChannel {
 };
 
 // The effect channel on SDL2_mixer's channel 0. Sounds are converted to the
-// device's format when loaded, so that starting one costs nothing.
+// mixer's one format when loaded, without the device, so that loading costs
+// the start nothing of the audio and starting one costs nothing; playing opens
+// the device when it is closed.
 class CEffectChannel : public IEffectChannel {
   public:
     static constexpr int kChannel = 0;
 
-    CEffectChannel() = default;
+    CEffectChannel();
     CEffectChannel(const CEffectChannel&) = delete;
     CEffectChannel& operator=(const CEffectChannel&) = delete;
     ~CEffectChannel() override;
 
     bool Load(int soundId, std::span<const std::uint8_t> wave) override;
-    bool Has(int soundId) const override { return m_chunks.contains(soundId); }
+    bool Has(int soundId) const override { return m_sounds.contains(soundId); }
     void Play(int soundId) override;
     bool IsPlaying() const override;
 
   private:
-    std::map<int, Mix_Chunk*> m_chunks;
+    struct CSound; // the samples in the mixer's format and the mixer's view of them
+
+    std::map<int, std::unique_ptr<CSound>> m_sounds;
 };
 
 } // namespace zantrel

@@ -32,14 +32,14 @@ std::mutex g_loadMutex;
 
 // A song's file and what the synthesizer made of it, kept together for as long
 // as either is in use; the last owner, the device or a worker whose song was
-// closed first, frees them.
+// closed first, frees them, and then lets the audio device go.
 struct CMidiDevice::CLoad {
+    CAudioHold hold; // the device stays open until the song's data is gone
     std::vector<std::uint8_t> bytes;
     SDL_RWops* source = nullptr;
     Mix_Music* music = nullptr;
     std::mutex mutex;
-    bool done = false;     // the worker has loaded (or failed to load) the song
-    bool finished = false; // the worker has nothing left to do
+    bool done = false; // the worker has loaded (or failed to load) the song
 
     ~CLoad()
     {
@@ -55,16 +55,14 @@ CMidiDevice::CMidiDevice(std::filesystem::path soundFont, std::function<void()> 
 {
     std::error_code error;
     m_haveSoundFont = std::filesystem::is_regular_file(m_soundFont, error);
-    if (m_haveSoundFont)
-        Mix_SetSoundFonts(m_soundFont.c_str());
 }
 
 CMidiDevice::~CMidiDevice()
 {
     Close();
-    for (auto& [load, worker] : m_workers)
-        if (worker.joinable())
-            worker.join();
+    for (CWorker& worker : m_workers)
+        if (worker.thread.joinable())
+            worker.thread.join();
 }
 
 bool CMidiDevice::Open(const std::string& path)
@@ -79,33 +77,41 @@ bool CMidiDevice::Open(const std::string& path)
         return false;
     m_open = true;
     m_seconds = summary->seconds;
-    if (!m_haveSoundFont || !CAudioSystem::IsOpen())
+    if (!m_haveSoundFont)
+        return true;
+    auto song = std::make_shared<CLoad>();
+    if (!song->hold.IsOpen())
         return true;
 
-    m_song = std::make_shared<CLoad>();
+    m_song = std::move(song);
     m_song->bytes = std::move(bytes);
     m_loading = true;
-    m_workers.emplace_back(m_song, std::thread([load = m_song, notify = m_notifyLoaded]() {
-                               SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(),
-                                                                      static_cast<int>(load->bytes.size()));
-                               Mix_Music* music = nullptr;
-                               if (source != nullptr) {
-                                   std::lock_guard serial(g_loadMutex);
-                                   music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
-                               }
-                               {
-                                   std::lock_guard lock(load->mutex);
-                                   load->source = source;
-                                   load->music = music;
-                                   load->done = true;
-                               }
-                               if (notify)
-                                   notify();
-                               // SDL keeps per-thread data (its error text) that only its own threads free.
-                               SDL_TLSCleanup();
-                               std::lock_guard lock(load->mutex);
-                               load->finished = true;
-                           }));
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    m_workers.push_back(
+        {m_song.get(), finished,
+         std::thread([load = m_song, notify = m_notifyLoaded, font = m_soundFont, finished]() mutable {
+             SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
+             Mix_Music* music = nullptr;
+             if (source != nullptr) {
+                 std::lock_guard serial(g_loadMutex);
+                 // The mixer forgets its soundfont whenever it closes.
+                 Mix_SetSoundFonts(font.c_str());
+                 music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
+             }
+             {
+                 std::lock_guard lock(load->mutex);
+                 load->source = source;
+                 load->music = music;
+                 load->done = true;
+             }
+             if (notify)
+                 notify();
+             // SDL keeps per-thread data (its error text) that only its own threads free.
+             SDL_TLSCleanup();
+             // A song closed while loading ends here, and with it its hold on the device.
+             load.reset();
+             *finished = true;
+         })});
     return true;
 }
 
@@ -142,9 +148,9 @@ void CMidiDevice::FinishLoading()
 
 void CMidiDevice::WaitUntilLoaded()
 {
-    for (auto& [load, worker] : m_workers)
-        if (load == m_song && worker.joinable())
-            worker.join();
+    for (CWorker& worker : m_workers)
+        if (worker.song == m_song.get() && worker.thread.joinable())
+            worker.thread.join();
     FinishLoading();
 }
 
@@ -173,15 +179,10 @@ void CMidiDevice::Close()
 
 void CMidiDevice::ReapFinishedWorkers()
 {
-    std::erase_if(m_workers, [](auto& entry) {
-        auto& [load, worker] = entry;
-        bool finished = false;
-        {
-            std::lock_guard lock(load->mutex);
-            finished = load->finished;
-        }
-        if (finished && worker.joinable())
-            worker.join();
+    std::erase_if(m_workers, [](CWorker& worker) {
+        const bool finished = *worker.finished;
+        if (finished && worker.thread.joinable())
+            worker.thread.join();
         return finished;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,8 @@ namespace zantrel {
 // count, so the next song follows on time. While the worker is still loading,
 // the song counts as playing already. Without the soundfont, or when the
 // synthesizer cannot take the song, it plays silently for the same time.
+// A song given to the synthesizer holds the audio device open (CAudioHold)
+// until it is closed and its worker is done.
 class CMidiDevice : public IMidiDevice {
   public:
     using Clock = std::chrono::steady_clock;
@@ -72,8 +75,13 @@ class CMidiDevice : public IMidiDevice {
     bool m_started = false;
     Clock::time_point m_startTime;
 
-    // Workers still running, among them those of songs closed while loading.
-    std::vector<std::pair<std::shared_ptr<CLoad>, std::thread>> m_workers;
+    // Workers not yet joined, among them those of songs closed while loading.
+    struct CWorker {
+        const CLoad* song; // only to tell whose worker it is
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::thread thread;
+    };
+    std::vector<CWorker> m_workers;
 };
 
 } // namespace zantrel

@@ -133,10 +133,11 @@ TEST_P(MainWindowSoundOutput, ADropThatClearsIsHeardOnlyWithSoundOn)
     SetSetting(kPrefFlagsKey, soundOn ? 63 : 62);
 
     CMainWindow& window = OpenWindow();
-    ASSERT_EQ(CAudioSystem::DriverName(), "disk");
     TakePiece(window);
     DropOnCell(window, 2, 0);
     ASSERT_GT(window.Game().GetScore(), 0) << "the drop clears";
+    // The first sound opens the device; with the sound off nothing ever does.
+    ASSERT_EQ(CAudioSystem::DriverName(), soundOn ? "disk" : "");
     SDL_Delay(700);
     CloseWindow();
     if (soundOn)

@@ -1,5 +1,6 @@
 // How long the window's thread waits when a song is opened and started, and
-// when an effect starts; on SDL's "dummy" driver, with the game's soundfont.
+// when an effect starts, on an open device and on a closed one; on SDL's
+// "dummy" driver, with the game's soundfont.
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -69,21 +70,42 @@ void SongHandedBackAndStarted(benchmark::State& state)
     }
 }
 
-void EffectStarted(benchmark::State& state)
+std::vector<std::uint8_t> ReadEffect()
 {
     std::ifstream file(std::string(ZANTREL_SOURCE_DIR) + "/resources/sounds/clear.wav", std::ios::binary);
-    const std::vector<std::uint8_t> wave{std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void EffectStarted(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> wave = ReadEffect();
     zantrel::CEffectChannel channel;
     channel.Load(191, wave);
     for (auto _ : state)
         channel.Play(191);
 }
 
+// A click's sound after a silence has closed the device: the opening is the
+// window's to wait for, the close in the background is not.
+void EffectStartedOnAClosedDevice(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> wave = ReadEffect();
+    zantrel::CEffectChannel channel;
+    channel.Load(191, wave);
+    for (auto _ : state) {
+        state.PauseTiming();
+        zantrel::CAudioSystem::CloseInBackground();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the close ends meanwhile
+        state.ResumeTiming();
+        channel.Play(191);
+    }
+}
+
 BENCHMARK(SongLoadedOnTheCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SongOpenedByTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SongHandedBackAndStarted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(EffectStarted)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(EffectStartedOnAClosedDevice)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(20);
 
 } // namespace
 

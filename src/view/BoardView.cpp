@@ -198,7 +198,8 @@ void CBoardView::resizeEvent(QResizeEvent* event)
     // Memory may grow at once up to the screen's size, never past it.
     const qreal ratio = devicePixelRatioF();
     const QSize room = screen() ? screen()->size() * ratio : QSize();
-    m_backMemory.Resize(m_backImage, event->size(), ratio, room);
+    if (!m_backMemory.Resize(m_backImage, event->size(), ratio, room))
+        m_tiles = {};
     m_layerMemory.Resize(m_pieceLayer, event->size(), ratio, room);
     if (m_backMemory.IsOversized(m_backImage))
         m_compactTimer.start(kCompactDelayMs, this);

@@ -205,6 +205,15 @@ class CBoardView : public QWidget, public IBoardView {
     // Where the window shows the piece layer; everywhere else it shows the back image.
     QRegion m_layerArea;
     mutable QImage m_screenPicture; // ScreenImage()'s
+    // What the back image holds of the background tiles, so that a new layout
+    // tiles again only where the last one drew something else: the pattern
+    // (-1 while nothing is known), the size tiled, and what went over the tiles.
+    struct CTiledBackground {
+        int pattern = -1;
+        QSize size;
+        QRegion drawnOver;
+    };
+    CTiledBackground m_tiles;
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartColours;

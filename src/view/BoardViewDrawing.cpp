@@ -60,13 +60,23 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool boardD
     const CRect client = LogicalArea(m_backImage);
     const CRect boardField = m_boardGrid.Area().Inflated(border);
     // Each framed field covers its rectangle and the rings around it whole, so
-    // the tiles need not go under them.
-    QRegion tiled(client.ToQRect());
-    tiled -= boardField.Inflated(kFrameRings).ToQRect();
+    // the tiles need not go under them; the bump edge takes the outer two pixels.
+    QRegion drawnOver = QRegion(client.ToQRect()) - client.Inflated(-2).ToQRect();
+    drawnOver += boardField.Inflated(kFrameRings).ToQRect();
     for (const CCellGrid& slot : m_slotGrids)
-        tiled -= slot.Area().Inflated(slotMargin + kFrameRings).ToQRect();
+        drawnOver += slot.Area().Inflated(slotMargin + kFrameRings).ToQRect();
+    QRegion tiled(client.ToQRect());
+    if (m_tiles.pattern == m_backgroundPattern) {
+        // The tiles lie where a layout of any size puts them: only what the last
+        // layout drew over them and what the window gained need them again.
+        tiled -= QRect(QPoint(0, 0), m_tiles.size);
+        tiled += m_tiles.drawnOver & client.ToQRect();
+    }
+    tiled -= drawnOver;
     const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
     const bool tiledDirectly = TileDirectly(m_backImage, tile, tiled);
+    m_tiles = tiledDirectly ? CTiledBackground{m_backgroundPattern, client.ToQRect().size(), drawnOver}
+                            : CTiledBackground{};
 
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);

@@ -49,9 +49,13 @@ QImage CImageMemory::ImageOn(const CBlock& block, QSize capacity, QSize deviceSi
     return image;
 }
 
-void CImageMemory::Resize(QImage& image, QSize logicalSize, qreal devicePixelRatio, QSize room)
+bool CImageMemory::Resize(QImage& image, QSize logicalSize, qreal devicePixelRatio, QSize room)
 {
     const QSize deviceSize = (logicalSize * devicePixelRatio).expandedTo({0, 0});
+    // An image that was copied away from this memory (written to while shared)
+    // left its pixels elsewhere.
+    bool kept = m_block.data != nullptr && image.constBits() == m_block.data &&
+                image.devicePixelRatio() == devicePixelRatio;
     if (deviceSize.width() > m_capacity.width() || deviceSize.height() > m_capacity.height()) {
         // The old pixels are not wanted: a resize draws everything again. A
         // window that grows past its first size is being dragged larger: the
@@ -62,8 +66,10 @@ void CImageMemory::Resize(QImage& image, QSize logicalSize, qreal devicePixelRat
         Release(m_block);
         m_capacity = deviceSize.expandedTo(first ? room.boundedTo(deviceSize * 9 / 8) : room);
         m_block = Allocate(m_capacity);
+        kept = false;
     }
     image = ImageOn(m_block, m_capacity, deviceSize, devicePixelRatio);
+    return kept && !image.isNull();
 }
 
 bool CImageMemory::IsOversized(const QImage& image) const

@@ -21,7 +21,9 @@ class CImageMemory {
     // The first memory is a little larger than the image; memory that must
     // grow takes room (in device pixels, the screen's size) at once, so that
     // a drag to a larger size does not ask for memory at every step.
-    void Resize(QImage& image, QSize logicalSize, qreal devicePixelRatio, QSize room);
+    // Returns whether the image still holds its pixels: the same memory at
+    // the same ratio, each pixel where it was.
+    bool Resize(QImage& image, QSize logicalSize, qreal devicePixelRatio, QSize room);
     // The memory holds more than twice the pixels the image needs.
     bool IsOversized(const QImage& image) const;
     // Moves the image's pixels into memory of just their size.

@@ -42,6 +42,38 @@ TEST(ImageMemory, AViewResizedToASizeDrawsAsOneMadeAtThatSize)
     }
 }
 
+// Each layout tiles again only where the last one drew something else, so a
+// long drag must leave nothing of any earlier layout behind.
+TEST(ImageMemory, EveryStepOfADragAndAChangeOfPatternDrawsAsAFreshView)
+{
+    struct CStep {
+        QSize size;
+        int pattern;
+        bool compact;
+    };
+    const CStep steps[] = {{{700, 500}, 0, false}, {{760, 540}, 0, false}, {{640, 480}, 0, false},
+                           {{640, 480}, 3, false}, {{700, 520}, 3, false}, {{330, 240}, 3, true},
+                           {{720, 530}, 3, false}, {{721, 529}, 0, false}};
+    CViewHarness dragged(800, 570);
+    dragged.Load(StandardGame());
+    for (const CStep& step : steps) {
+        CBoardView& view = dragged.View();
+        view.resize(step.size);
+        if (step.pattern != view.BackgroundPattern()) {
+            view.SetBackgroundPattern(step.pattern);
+            view.ApplyColours();
+        }
+        if (step.compact)
+            view.CompactImages();
+        CViewHarness fresh(step.size.width(), step.size.height());
+        fresh.View().SetBackgroundPattern(step.pattern);
+        fresh.Load(StandardGame());
+        EXPECT_TRUE(SamePixels(view.BackImage(), fresh.View().BackImage()))
+            << step.size.width() << " x " << step.size.height() << ", pattern " << step.pattern;
+        EXPECT_TRUE(SamePixels(view.ScreenImage(), fresh.View().ScreenImage()));
+    }
+}
+
 TEST(ImageMemory, ShrinkingKeepsTheMemoryAndGrowingTakesMoreOnlyPastIt)
 {
     CViewHarness harness(1000, 700);

@@ -99,18 +99,21 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool boardD
 
 void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface)
 {
-    const int k = std::min({depth, r.Width() / 3, r.Height() / 3});
+    const int k = std::max(0, std::min({depth, r.Width() / 3, r.Height() / 3}));
     const int red = RedOf(colour);
     const int green = GreenOf(colour);
     const int blue = BlueOf(colour);
-    for (int j = k; j >= 1; --j) {
-        auto light = [j, k](int c) { return c + j * ((255 - c) / (2 * k)); };
-        auto dark = [j, k](int c) { return c - j * (c / (2 * k)); };
-        Outline3d(surface, r, Rgb(light(red), light(green), light(blue)),
-                  Rgb(dark(red), dark(green), dark(blue)));
-        r = r.Inflated(-1);
+    // Ring i from the outside is bevel step j = k - i: lightest and darkest outermost.
+    std::vector<CColour> light(static_cast<std::size_t>(k));
+    std::vector<CColour> dark(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) {
+        const int j = k - i;
+        auto lighter = [j, k](int c) { return c + j * ((255 - c) / (2 * k)); };
+        auto darker = [j, k](int c) { return c - j * (c / (2 * k)); };
+        light[i] = Rgb(lighter(red), lighter(green), lighter(blue));
+        dark[i] = Rgb(darker(red), darker(green), darker(blue));
     }
-    FillSolid(surface, r, colour);
+    FillRings(surface, r, light, dark, colour);
 }
 
 CRect CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,

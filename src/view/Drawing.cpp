@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace zantrel {
 
@@ -158,6 +159,59 @@ void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour botto
     const CColour colours[] = {topLeft, topLeft, bottomRight, bottomRight};
     for (int i = 0; i < 4; ++i)
         FillSolid(surface, runs[i].Intersected(clip), colours[i]);
+}
+
+void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLeft,
+               std::span<const CColour> bottomRight, CColour inside)
+{
+    const int rings = static_cast<int>(std::min(topLeft.size(), bottomRight.size()));
+    int scale = 1;
+    QImage* image = DirectlyFillableImage(surface, scale);
+    // Each ring must be a whole outline (a third of each side at most), which
+    // every bevel is; anything else takes the calls themselves.
+    if (!image || scale != 1 || 3 * rings > r.Width() || 3 * rings > r.Height()) {
+        CRect ring = r;
+        for (int i = 0; i < rings; ++i) {
+            Outline3d(surface, ring, topLeft[i], bottomRight[i]);
+            ring = ring.Inflated(-1);
+        }
+        FillSolid(surface, ring, inside);
+        return;
+    }
+    auto pixel = [](CColour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); };
+    std::vector<QRgb> light(static_cast<std::size_t>(rings));
+    std::vector<QRgb> dark(static_cast<std::size_t>(rings));
+    for (int i = 0; i < rings; ++i) {
+        light[i] = pixel(topLeft[i]);
+        dark[i] = pixel(bottomRight[i]);
+    }
+    const int top = std::max(r.top, 0);
+    const int bottom = std::min(r.bottom, image->height());
+    const int width = image->width();
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        auto put = [line, width](int from, int to, QRgb value) {
+            std::fill(line + std::clamp(from, 0, width), line + std::clamp(to, 0, width), value);
+        };
+        // Rows in the top or bottom band cross ring band; the rings outside it
+        // give the row its first and last pixels, left and right.
+        const int fromBottom = r.bottom - 1 - y;
+        const int band = std::min({y - r.top, fromBottom, rings});
+        for (int i = 0; i < band; ++i) {
+            put(r.left + i, r.left + i + 1, light[i]);
+            put(r.right - 1 - i, r.right - i, dark[i]);
+        }
+        const int from = r.left + band;
+        const int to = r.right - band;
+        if (band == rings) {
+            put(from, to, pixel(inside));
+        } else if (fromBottom == band) {
+            put(from, to, dark[band]); // a ring's bottom row
+        } else {
+            put(from, to - 1, light[band]); // its top row, and the right column's pixel
+            put(to - 1, to, dark[band]);
+        }
+    }
 }
 
 void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <span>
 
 class QPainter;
 class QPalette;
@@ -98,6 +99,12 @@ void FillSolid(QPainter& surface, const CRect& r, CColour colour);
 void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight);
 // The pixels of that outline that lie in clip, and no other.
 void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight, const CRect& clip);
+// Concentric outlines, ring i one pixel inside ring i - 1 and drawn as
+// Outline3d draws it in topLeft[i] and bottomRight[i], around a fill of what
+// is left inside: the pixels of those calls one after another, written row by
+// row where the fills go straight into the pixels.
+void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLeft,
+               std::span<const CColour> bottomRight, CColour inside);
 
 // A two-pixel ridge just inside r in the palette's light and shadow colours:
 // the outer ring raised, the inner ring sunken.

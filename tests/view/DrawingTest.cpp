@@ -90,6 +90,38 @@ TEST(FillSolid, DirectFillsGiveThePixelsOfThePainter)
         }
 }
 
+TEST(FillRings, RowByRowGivesThePixelsOfTheOutlinesAndTheFill)
+{
+    const CColour light[] = {Rgb(250, 0, 0), Rgb(240, 10, 0), Rgb(230, 20, 0), Rgb(220, 30, 0)};
+    const CColour dark[] = {Rgb(0, 0, 250), Rgb(0, 10, 240), Rgb(0, 20, 230), Rgb(0, 30, 220)};
+    // Inside the image, across each of its edges, thin and square, and more
+    // rings than a third of a side (which only the calls can draw).
+    const CRect rects[] = {{3, 4, 17, 19},  {-5, -2, 9, 12}, {30, 28, 52, 47}, {2, 30, 14, 43},
+                           {20, 1, 33, 13}, {6, 22, 10, 26}, {24, 14, 29, 40}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (int rings = 0; rings <= 4; ++rings) {
+            QImage rowByRow = Paper();
+            rowByRow.setDevicePixelRatio(ratio);
+            QImage calls = rowByRow.copy();
+            {
+                QPainter direct(&rowByRow);
+                QPainter clipped(&calls);
+                clipped.setClipRect(QRect(-100, -100, 300, 300));
+                for (const CRect& r : rects) {
+                    FillRings(direct, r, std::span(light, rings), std::span(dark, rings), kTopLeft);
+                    CRect ring = r;
+                    for (int i = 0; i < rings; ++i) {
+                        Outline3d(clipped, ring, light[i], dark[i]);
+                        ring = ring.Inflated(-1);
+                    }
+                    FillSolid(clipped, ring, kTopLeft);
+                }
+            }
+            EXPECT_TRUE(rowByRow == calls) << rings << " rings at ratio " << ratio;
+        }
+    }
+}
+
 TEST(Outline3d, TopLeftEdgesStopOnePixelShortAndTheOtherCornersTakeTheBottomRightColour)
 {
     QImage image = Paper();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -35,6 +36,8 @@ void OnSignal(int)
     [[maybe_unused]] ssize_t written = ::write(g_signalPipe[0], &mark, 1);
 }
 
+constexpr int kStylePictureCacheKb = 1024;
+
 } // namespace
 
 QIcon GameIcon()
@@ -54,6 +57,10 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     // The desktop matches the window to its menu entry and shows our icon for it.
     setDesktopFileName(QStringLiteral("com.corvana.zantrel"));
     setWindowIcon(GameIcon());
+    // The style keeps a picture of the menu bar and the buttons for every size
+    // they are drawn at; a drag on the window's corner would fill ten
+    // megabytes with sizes never seen again.
+    QPixmapCache::setCacheLimit(kStylePictureCacheKb);
 }
 
 CGameApp::~CGameApp() = default;

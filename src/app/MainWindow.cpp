@@ -14,6 +14,7 @@
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
 #include "music/MusicPlayerWindow.h"
+#include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
@@ -56,6 +57,8 @@ void CMainWindow::OnCreate()
     m_boardView = new CBoardView(m_client);
     m_boardView->Colours() = m_prefs.colours;
     m_boardView->SetBackgroundPattern(m_prefs.backgroundPattern);
+    // Drawn while the rest of the window is built, ready for its first paint.
+    PrepareBackgroundPatternTile(m_boardView->BackgroundPattern());
     ReadExtras();
     m_scoreDisplay = new CScoreDisplay(m_client);
 

@@ -1,5 +1,10 @@
 #include "BackgroundPatterns.h"
 
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <system_error>
+
 #include "PatternPictures.h"
 
 namespace zantrel {
@@ -22,25 +27,53 @@ constexpr std::array<CPatternRecipe, kPatternCount> kRecipes = {{
     {92, 90, DrawWoodGrain},
 }};
 
+struct CTile {
+    std::once_flag drawing;
+    std::atomic<bool> drawn = false;
+};
+
 std::array<QImage, kPatternCount>& DrawnTiles()
 {
     static std::array<QImage, kPatternCount> tiles;
     return tiles;
 }
 
+CTile& TileState(int index)
+{
+    static std::array<CTile, kPatternCount> states;
+    return states.at(static_cast<std::size_t>(index));
+}
+
 } // namespace
 
 const QImage& BackgroundPatternTile(int index)
 {
+    CTile& state = TileState(index);
     QImage& tile = DrawnTiles().at(index);
-    if (tile.isNull())
+    // A caller that comes while another thread draws the tile waits for it.
+    std::call_once(state.drawing, [&] {
         tile = MakeBackgroundPattern(index);
+        state.drawn = true;
+    });
     return tile;
 }
 
 bool IsBackgroundPatternTileDrawn(int index)
 {
-    return !DrawnTiles().at(index).isNull();
+    return TileState(index).drawn;
+}
+
+void PrepareBackgroundPatternTile(int index)
+{
+    static std::array<std::future<void>, kPatternCount> drawings;
+    std::future<void>& drawing = drawings.at(static_cast<std::size_t>(index));
+    if (drawing.valid() || IsBackgroundPatternTileDrawn(index))
+        return;
+    try {
+        drawing = std::async(std::launch::async, [index] { BackgroundPatternTile(index); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the tile is drawn when it is first needed.
+    }
 }
 
 const std::array<QImage, kPatternCount>& BackgroundPatternTiles()

@@ -188,5 +188,21 @@ TEST(BackgroundPatternsDeathTest, ABoardViewDrawsOnlyTheTilesItShows)
         testing::ExitedWithCode(1 | 1 << 3), "");
 }
 
+// A tile drawn ahead on a thread of its own is the tile a later caller gets,
+// waiting for it if need be; asking twice draws it once.
+TEST(BackgroundPatternsDeathTest, ATilePreparedAheadIsTheTileAskedForLater)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PrepareBackgroundPatternTile(5);
+            PrepareBackgroundPatternTile(5);
+            const QImage& tile = BackgroundPatternTile(5);
+            const bool same = tile == MakeBackgroundPattern(5) && &tile == &BackgroundPatternTiles()[5];
+            std::_Exit(same && IsBackgroundPatternTileDrawn(5) ? 7 : 0);
+        },
+        testing::ExitedWithCode(7), "");
+}
+
 } // namespace
 } // namespace zantrel::test

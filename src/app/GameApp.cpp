@@ -36,7 +36,7 @@ void OnSignal(int)
     [[maybe_unused]] ssize_t written = ::write(g_signalPipe[0], &mark, 1);
 }
 
-constexpr int kStylePictureCacheKb = 1024;
+constexpr int kStylePictureCacheKb = 256;
 
 } // namespace
 

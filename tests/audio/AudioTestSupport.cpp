@@ -7,15 +7,13 @@
 #include <stdexcept>
 
 #include "audio/AudioSystem.h"
+#include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
 
 CDiskAudio::CDiskAudio()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zantrel-disk-audio-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("no temporary folder");
-    m_folder = pattern;
+    m_folder = MakeTemporaryFolder("zantrel-disk-audio");
     CAudioSystem::Close();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (m_folder / "out.raw").c_str(), 1);

@@ -6,6 +6,7 @@
 
 #include "AudioTestSupport.h"
 #include "audio/MidiSummary.h"
+#include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
 namespace {
@@ -145,9 +146,7 @@ class RegeneratedAssets : public ::testing::TestWithParam<std::pair<const char*,
 TEST_P(RegeneratedAssets, AreTheCommittedFilesByteForByte)
 {
     const auto [tool, committed] = GetParam();
-    std::string pattern = (fs::temp_directory_path() / "zantrel-assets-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path out = pattern;
+    const fs::path out = MakeTemporaryFolder("zantrel-assets");
     ASSERT_EQ(std::system((std::string(tool) + " '" + out.string() + "'").c_str()), 0);
     const fs::path folder = fs::path(ZANTREL_SOURCE_DIR) / committed;
     std::vector<std::string> made, kept;

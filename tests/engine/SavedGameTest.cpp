@@ -9,6 +9,7 @@
 #include "engine/Archive.h"
 #include "engine/FileIo.h"
 #include "engine/SavedGameFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
 namespace {
@@ -372,12 +373,7 @@ TEST(SavedGame, ValuesAtTheEndsOfTheirRangesRead)
 
 class SavedGameFile : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zantrel-saved-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
+    void SetUp() override { dir = MakeTemporaryFolder("zantrel-saved"); }
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path dir;

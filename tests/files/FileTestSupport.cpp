@@ -1,5 +1,6 @@
 #include "FileTestSupport.h"
 
+#include "support/TemporaryFolder.h"
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -69,9 +70,7 @@ std::vector<std::uint8_t> Prefix(const std::vector<std::uint8_t>& bytes, std::si
 
 void CTempFolderTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zantrel-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
+    m_folder = MakeTemporaryFolder("zantrel-files");
 }
 
 void CTempFolderTest::TearDown()

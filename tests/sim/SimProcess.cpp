@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/TemporaryFolder.h"
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 
 CTempDir::CTempDir()
 {
-    std::string pattern = (fs::temp_directory_path() / "zantrel-sim-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
+    m_path = MakeTemporaryFolder("zantrel-sim-test");
 }
 
 CTempDir::~CTempDir()

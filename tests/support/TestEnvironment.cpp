@@ -1,6 +1,7 @@
 // Linked into every test program: whatever starts it, a test runs without a
 // display or a sound device and never reads or writes the user's settings.
 
+#include "TemporaryFolder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,10 +14,7 @@ struct CTestEnvironment {
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zantrel-test-home-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_home = pattern;
+        m_home = zantrel::test::MakeTemporaryFolder("zantrel-test-home");
         setenv("HOME", m_home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_home / ".config").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_home / ".local/share").c_str(), 1);

@@ -14,15 +14,15 @@ namespace {
 // A WAVE file's samples in the mixer's format; empty when it is no sound SDL can read.
 std::vector<std::uint8_t> ConvertWave(std::span<const std::uint8_t> wave)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec recorded;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &spec, &data,
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &recorded, &data,
                        &length) == nullptr)
         return {};
     SDL_AudioCVT conversion;
-    const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                         CAudioSystem::kChannels, CAudioSystem::kFrequency);
+    const int needed = SDL_BuildAudioCVT(&conversion, recorded.format, recorded.channels, recorded.freq,
+                                         AUDIO_S16SYS, CAudioSystem::kChannels, CAudioSystem::kFrequency);
     std::vector<std::uint8_t> samples;
     if (needed >= 0) {
         samples.resize(static_cast<std::size_t>(length) *

@@ -122,16 +122,6 @@ void CGameDesignDialog::CreateControls()
     connect(m_cancelButton, &CPictureButton::clicked, this, &QDialog::reject);
 }
 
-CLedSpinner& CGameDesignDialog::Spinner(int id)
-{
-    switch (id) {
-    case kBoardSizeId: return *m_boardSizeSpinner;
-    case kRectWidthId: return *m_rectWidthSpinner;
-    case kRectHeightId: return *m_rectHeightSpinner;
-    default: return *m_colourCountSpinner;
-    }
-}
-
 void CGameDesignDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

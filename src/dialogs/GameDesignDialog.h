@@ -17,6 +17,10 @@ namespace zantrel {
 class CLedSpinner;
 class CPictureButton;
 
+namespace test {
+class CGameDesignDialogControls;
+}
+
 // The rules of one level: its name, shape set, board size, number of colours,
 // target rectangle, two-colour and 'Evil' shares and the extra 'Evil' pieces.
 // It edits a copy of a level record that the caller hands in before showing it
@@ -26,6 +30,7 @@ class CPictureButton;
 // shown, estimated in the background a moment after they last changed.
 class CGameDesignDialog : public QDialog {
     Q_OBJECT
+    friend class test::CGameDesignDialogControls;
 
   public:
     static constexpr int kBoardSizeId = 1026;
@@ -42,17 +47,6 @@ class CGameDesignDialog : public QDialog {
     const CLevel& GetLevel() const { return m_level; }
     // Only changes the caption: the caller throws the record away.
     void SetViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
-
-    CLedSpinner& Spinner(int id);
-    QComboBox& ShapeSetList() { return *m_shapeSetList; }
-    QSlider& TwoColourSlider() { return *m_twoColourSlider; }
-    QSlider& EvilSlider() { return *m_evilSlider; }
-    QLineEdit& NameBox() { return *m_nameBox; }
-    QCheckBox& ExtraEvilBox() { return *m_extraEvilBox; }
-    CPictureButton& OkayButton() { return *m_okayButton; }
-    CPictureButton& CancelButton() { return *m_cancelButton; }
-    QLabel& EstimateLine() { return *m_estimateLine; }
-    CDifficultyEstimator& Estimator() { return m_estimator; }
 
   protected:
     void showEvent(QShowEvent* event) override;

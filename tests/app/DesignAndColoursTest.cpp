@@ -14,6 +14,7 @@
 #include "dialogs/ColourSwatch.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/GameDesignDialog.h"
+#include "dialogs/GameDesignDialogControls.h"
 #include "dialogs/LedSpinner.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/PictureButton.h"
@@ -85,17 +86,17 @@ TEST_F(DesignAndColours, AnAddedLevelIsPlayedAtOnceAndListedWithItsRulesAfterARe
     ChooseLevel(window, 1);
     RunCommand<CGameDesignDialog>(window, kCmdAddNewLevel, [](CGameDesignDialog& dialog) {
         // It starts from the rules of the level being played.
-        EXPECT_EQ(dialog.NameBox().text(), QStringLiteral("New Level"));
-        EXPECT_EQ(dialog.Spinner(CGameDesignDialog::kBoardSizeId).GetValue(), 10);
+        EXPECT_EQ(Controls(dialog).NameBox().text(), QStringLiteral("New Level"));
+        EXPECT_EQ(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).GetValue(), 10);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zantrel! Game Design Dialog"));
         for (int click = 0; click < 3; ++click)
-            Click(dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
-        Click(dialog.Spinner(CGameDesignDialog::kColourCountId).UpButton());
-        Click(dialog.Spinner(CGameDesignDialog::kRectWidthId).UpButton());
-        dialog.NameBox().setFocus();
-        dialog.NameBox().selectAll();
+            Click(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kColourCountId).UpButton());
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kRectWidthId).UpButton());
+        Controls(dialog).NameBox().setFocus();
+        Controls(dialog).NameBox().selectAll();
         TypeKeys(dialog, QStringLiteral("Mine"));
-        Click(dialog.OkayButton());
+        Click(Controls(dialog).OkayButton());
     });
 
     EXPECT_EQ(SelectorItems(window), (std::vector<std::string>{"Classic", "Tiny", "Mine"}));
@@ -136,8 +137,8 @@ TEST_F(DesignAndColours, CancellingAddNewLevelAddsNothing)
     TakePiece(window);
     const CBoard before = window.Game().GetBoard();
     RunCommand<CGameDesignDialog>(window, kCmdAddNewLevel, [](CGameDesignDialog& dialog) {
-        Click(dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
-        Click(dialog.CancelButton());
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
+        Click(Controls(dialog).CancelButton());
     });
     EXPECT_EQ(SelectorItems(window), (std::vector<std::string>{"Classic", "Tiny"}));
     EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
@@ -153,10 +154,10 @@ TEST_F(DesignAndColours, ShowCurrentRulesShowsThePlayedLevelAndChangesNothing)
     const std::vector<std::uint8_t> playing = RecordBytes(window.Game().m_level);
     RunCommand<CGameDesignDialog>(window, kCmdShowCurrentRules, [](CGameDesignDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rules of current level (changes will be ignored)"));
-        EXPECT_EQ(dialog.NameBox().text(), QStringLiteral("Tiny"));
-        EXPECT_EQ(dialog.Spinner(CGameDesignDialog::kColourCountId).GetValue(), 3);
-        Click(dialog.Spinner(CGameDesignDialog::kColourCountId).UpButton());
-        Click(dialog.OkayButton());
+        EXPECT_EQ(Controls(dialog).NameBox().text(), QStringLiteral("Tiny"));
+        EXPECT_EQ(Controls(dialog).Spinner(CGameDesignDialog::kColourCountId).GetValue(), 3);
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kColourCountId).UpButton());
+        Click(Controls(dialog).OkayButton());
     });
     EXPECT_EQ(RecordBytes(window.Game().m_level), playing);
     EXPECT_TRUE(window.Game().m_level.m_builtIn);

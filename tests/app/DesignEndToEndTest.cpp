@@ -12,6 +12,7 @@
 #include "GameInXServer.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameDesignDialog.h"
+#include "dialogs/GameDesignDialogControls.h"
 #include "dialogs/LedSpinner.h"
 #include "dialogs/PictureButton.h"
 #include "engine/Archive.h"
@@ -176,17 +177,17 @@ TEST_F(DesignEndToEndTest, AddNewLevelFromTheMenuPlaysTheDesignedLevel)
     reference.show();
     ASSERT_EQ(dialog->client.size(), reference.size());
     const QPoint origin = dialog->client.topLeft();
-    CLedSpinner& boardSize = reference.Spinner(CGameDesignDialog::kBoardSizeId);
+    CLedSpinner& boardSize = Controls(reference).Spinner(CGameDesignDialog::kBoardSizeId);
     const QPoint spinner = origin + boardSize.pos();
     EXPECT_EQ(SpinnerDigits(Screen(), spinner, boardSize), "16");
 
     for (int click = 0; click < 4; ++click)
         Click(spinner + Centre(boardSize.UpButton().geometry()));
     EXPECT_EQ(SpinnerDigits(Screen(), spinner, boardSize), "20");
-    Click(origin + Centre(reference.NameBox().geometry()));
+    Click(origin + Centre(Controls(reference).NameBox().geometry()));
     Key(QStringLiteral("ctrl+a"));
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Mine")});
-    Click(origin + Centre(reference.OkayButton().geometry()));
+    Click(origin + Centre(Controls(reference).OkayButton().geometry()));
     QThread::msleep(1000);
 
     const QImage screen = Screen();

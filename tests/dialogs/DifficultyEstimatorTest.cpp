@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "GameDesignDialogControls.h"
 #include "dialogs/DifficultyEstimator.h"
 #include "dialogs/GameDesignDialog.h"
 #include "dialogs/LedSpinner.h"
@@ -46,49 +47,50 @@ TEST(DifficultyEstimator, TheDialogShowsTheEstimateOfItsRulesOnceTheRunIsDone)
 {
     const CEstimateOptions options{3, 1, 300};
     CGameDesignDialog dialog;
-    dialog.Estimator().SetOptions(options);
+    Controls(dialog).Estimator().SetOptions(options);
     dialog.SetLevel(SmallLevel());
     dialog.show();
-    EXPECT_EQ(dialog.EstimateLine().text(), kSimulating);
-    EXPECT_TRUE(dialog.Estimator().IsWaiting()) << "it waits a moment before it starts";
+    EXPECT_EQ(Controls(dialog).EstimateLine().text(), kSimulating);
+    EXPECT_TRUE(Controls(dialog).Estimator().IsWaiting()) << "it waits a moment before it starts";
 
-    dialog.Estimator().StartWaitingRun();
-    FinishRun(dialog.Estimator());
+    Controls(dialog).Estimator().StartWaitingRun();
+    FinishRun(Controls(dialog).Estimator());
     const auto expected = EstimateDifficulty(SmallLevel(), options, {});
     ASSERT_TRUE(expected);
-    EXPECT_EQ(dialog.EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
-    EXPECT_TRUE(dialog.EstimateLine().isVisible());
+    EXPECT_EQ(Controls(dialog).EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
+    EXPECT_TRUE(Controls(dialog).EstimateLine().isVisible());
     // Below the controls, between the two buttons.
-    EXPECT_GT(dialog.EstimateLine().geometry().bottom(), dialog.Spinner(1028).geometry().bottom());
-    EXPECT_GT(dialog.EstimateLine().x(), dialog.OkayButton().geometry().right());
-    EXPECT_LT(dialog.EstimateLine().geometry().right(), dialog.CancelButton().x());
+    EXPECT_GT(Controls(dialog).EstimateLine().geometry().bottom(),
+              Controls(dialog).Spinner(1028).geometry().bottom());
+    EXPECT_GT(Controls(dialog).EstimateLine().x(), Controls(dialog).OkayButton().geometry().right());
+    EXPECT_LT(Controls(dialog).EstimateLine().geometry().right(), Controls(dialog).CancelButton().x());
 }
 
 TEST(DifficultyEstimator, AChangeOfTheRulesCancelsTheRunAndEstimatesTheNewRules)
 {
     CGameDesignDialog dialog;
-    dialog.Estimator().SetOptions({100000, 1, 1000});
+    Controls(dialog).Estimator().SetOptions({100000, 1, 1000});
     dialog.SetLevel(SmallLevel());
     dialog.show();
-    dialog.Estimator().StartWaitingRun();
-    QFuture<CDifficultyEstimate> longRun = dialog.Estimator().Run();
+    Controls(dialog).Estimator().StartWaitingRun();
+    QFuture<CDifficultyEstimate> longRun = Controls(dialog).Estimator().Run();
 
-    QTest::mouseClick(&dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton(), Qt::LeftButton);
+    QTest::mouseClick(&Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).UpButton(), Qt::LeftButton);
     EXPECT_TRUE(longRun.isCanceled());
-    EXPECT_TRUE(dialog.Estimator().IsWaiting());
-    EXPECT_EQ(dialog.EstimateLine().text(), kSimulating);
+    EXPECT_TRUE(Controls(dialog).Estimator().IsWaiting());
+    EXPECT_EQ(Controls(dialog).EstimateLine().text(), kSimulating);
     longRun.waitForFinished();
     EXPECT_EQ(longRun.resultCount(), 0);
 
     const CEstimateOptions options{2, 1, 300};
-    dialog.Estimator().SetOptions(options);
-    dialog.Estimator().StartWaitingRun();
-    FinishRun(dialog.Estimator());
+    Controls(dialog).Estimator().SetOptions(options);
+    Controls(dialog).Estimator().StartWaitingRun();
+    FinishRun(Controls(dialog).Estimator());
     CLevel grown = SmallLevel();
     grown.m_boardSize = 11;
     const auto expected = EstimateDifficulty(grown, options, {});
     ASSERT_TRUE(expected);
-    EXPECT_EQ(dialog.EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
+    EXPECT_EQ(Controls(dialog).EstimateLine().text(), CDifficultyEstimator::Describe(*expected));
 }
 
 TEST(DifficultyEstimator, ClosingTheDialogWhileItRunsCancelsTheRunAndLeavesTheProgramGeneratorAlone)
@@ -97,11 +99,11 @@ TEST(DifficultyEstimator, ClosingTheDialogWhileItRunsCancelsTheRunAndLeavesThePr
     QFuture<CDifficultyEstimate> run;
     {
         auto dialog = std::make_unique<CGameDesignDialog>();
-        dialog->Estimator().SetOptions({100000, 1, 1000});
+        Controls(*dialog).Estimator().SetOptions({100000, 1, 1000});
         dialog->SetLevel(SmallLevel());
         dialog->show();
-        dialog->Estimator().StartWaitingRun();
-        run = dialog->Estimator().Run();
+        Controls(*dialog).Estimator().StartWaitingRun();
+        run = Controls(*dialog).Estimator().Run();
         dialog->reject();
         EXPECT_TRUE(run.isCanceled());
         dialog.reset(); // the worker may still be at its last move

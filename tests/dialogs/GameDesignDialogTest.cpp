@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "GameDesignDialogControls.h"
 #include "ModalDriver.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogColours.h"
@@ -67,21 +68,21 @@ TEST(GameDesignDialog, OkaySavesWhatThePlayerSetWithKeysAndClicks)
 {
     CGameDesignDialog dialog;
     const int result = ShowWith(dialog, SampleLevel(), [&] {
-        Click(dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton());   // 12 -> 13
-        Click(dialog.Spinner(CGameDesignDialog::kRectWidthId).DownButton()); // 5 -> 4
-        Click(dialog.Spinner(CGameDesignDialog::kRectHeightId).UpButton());  // 2 -> 3
-        Click(dialog.Spinner(CGameDesignDialog::kColourCountId).UpButton()); // 7 -> 8
-        dialog.ShapeSetList().setFocus();
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).UpButton());   // 12 -> 13
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kRectWidthId).DownButton()); // 5 -> 4
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kRectHeightId).UpButton());  // 2 -> 3
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kColourCountId).UpButton()); // 7 -> 8
+        Controls(dialog).ShapeSetList().setFocus();
         PressKey(dialog, Qt::Key_Up); // Large -> Medium
-        dialog.TwoColourSlider().setFocus();
+        Controls(dialog).TwoColourSlider().setFocus();
         PressKey(dialog, Qt::Key_Right); // 30 -> 31
-        dialog.EvilSlider().setFocus();
+        Controls(dialog).EvilSlider().setFocus();
         PressKey(dialog, Qt::Key_PageUp); // 4 -> 6
-        Click(dialog.ExtraEvilBox());
-        dialog.NameBox().setFocus();
-        dialog.NameBox().selectAll();
+        Click(Controls(dialog).ExtraEvilBox());
+        Controls(dialog).NameBox().setFocus();
+        Controls(dialog).NameBox().selectAll();
         TypeKeys(dialog, QStringLiteral("Mine"));
-        Click(dialog.OkayButton());
+        Click(Controls(dialog).OkayButton());
     });
     EXPECT_EQ(result, QDialog::Accepted);
     const CLevel& saved = dialog.GetLevel();
@@ -104,7 +105,7 @@ TEST(GameDesignDialog, OkaySavesWhatThePlayerSetWithKeysAndClicks)
 TEST(GameDesignDialog, OkayWithoutChangesGivesTheSameRecordNoLongerBuiltIn)
 {
     CGameDesignDialog dialog;
-    ShowWith(dialog, SampleLevel(), [&] { Click(dialog.OkayButton()); });
+    ShowWith(dialog, SampleLevel(), [&] { Click(Controls(dialog).OkayButton()); });
     CLevel expected = SampleLevel();
     expected.m_builtIn = false;
     CArchive mine;
@@ -125,9 +126,9 @@ TEST(GameDesignDialog, OpensOutOfRangeRulesClampedAndSavesThemSo)
     level.m_evilPercent = -3;
     CGameDesignDialog dialog;
     ShowWith(dialog, level, [&] {
-        EXPECT_EQ(dialog.Spinner(CGameDesignDialog::kBoardSizeId).GetValue(), 24);
-        EXPECT_EQ(dialog.TwoColourSlider().value(), 100);
-        Click(dialog.OkayButton());
+        EXPECT_EQ(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).GetValue(), 24);
+        EXPECT_EQ(Controls(dialog).TwoColourSlider().value(), 100);
+        Click(Controls(dialog).OkayButton());
     });
     EXPECT_EQ(dialog.GetLevel().m_boardSize, 24);
     EXPECT_EQ(dialog.GetLevel().m_rectWidth, 1);
@@ -143,8 +144,8 @@ TEST(GameDesignDialog, AShapeSetThatNamesNoSetShowsNoneAndSavesMinusOneUnlessOne
     level.m_shapeSet = 7;
     CGameDesignDialog untouched;
     ShowWith(untouched, level, [&] {
-        EXPECT_EQ(untouched.ShapeSetList().currentIndex(), -1);
-        Click(untouched.OkayButton());
+        EXPECT_EQ(Controls(untouched).ShapeSetList().currentIndex(), -1);
+        Click(Controls(untouched).OkayButton());
     });
     EXPECT_EQ(untouched.GetLevel().m_shapeSet, -1);
     // A level designed so still reads back from the level file.
@@ -158,8 +159,8 @@ TEST(GameDesignDialog, AShapeSetThatNamesNoSetShowsNoneAndSavesMinusOneUnlessOne
 
     CGameDesignDialog picked;
     ShowWith(picked, level, [&] {
-        picked.ShapeSetList().setCurrentIndex(0);
-        Click(picked.OkayButton());
+        Controls(picked).ShapeSetList().setCurrentIndex(0);
+        Click(Controls(picked).OkayButton());
     });
     EXPECT_EQ(picked.GetLevel().m_shapeSet, 0);
 }
@@ -170,11 +171,11 @@ TEST(GameDesignDialog, SavesTheFirst39CharactersOfALongName)
     ASSERT_EQ(fifty.size(), 50u);
     CGameDesignDialog dialog;
     ShowWith(dialog, SampleLevel(), [&] {
-        dialog.NameBox().setFocus();
-        dialog.NameBox().selectAll();
+        Controls(dialog).NameBox().setFocus();
+        Controls(dialog).NameBox().selectAll();
         TypeKeys(dialog, QString::fromLatin1(fifty));
-        EXPECT_EQ(dialog.NameBox().text().size(), 50) << "the box takes it all";
-        Click(dialog.OkayButton());
+        EXPECT_EQ(Controls(dialog).NameBox().text().size(), 50) << "the box takes it all";
+        Click(Controls(dialog).OkayButton());
     });
     EXPECT_EQ(dialog.GetLevel().GetName(), fifty.substr(0, 39));
 }
@@ -183,11 +184,11 @@ TEST(GameDesignDialog, EnterInTheNameBoxNeitherClosesNorSavesAndEscapeCancels)
 {
     CGameDesignDialog dialog;
     const int result = ShowWith(dialog, SampleLevel(), [&] {
-        dialog.NameBox().setFocus();
-        dialog.NameBox().selectAll();
+        Controls(dialog).NameBox().setFocus();
+        Controls(dialog).NameBox().selectAll();
         TypeKeys(dialog, QStringLiteral("Changed"));
-        Click(dialog.Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
-        dialog.NameBox().setFocus();
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kBoardSizeId).UpButton());
+        Controls(dialog).NameBox().setFocus();
         PressKey(dialog, Qt::Key_Return);
         PressKey(dialog, Qt::Key_Enter);
         EXPECT_TRUE(dialog.isVisible());
@@ -203,8 +204,8 @@ TEST(GameDesignDialog, CancelWritesNothingButTheBuiltInFlagIsClearedAnyway)
 {
     CGameDesignDialog dialog;
     const int result = ShowWith(dialog, SampleLevel(), [&] {
-        Click(dialog.Spinner(CGameDesignDialog::kColourCountId).UpButton());
-        Click(dialog.CancelButton());
+        Click(Controls(dialog).Spinner(CGameDesignDialog::kColourCountId).UpButton());
+        Click(Controls(dialog).CancelButton());
     });
     EXPECT_EQ(result, QDialog::Rejected);
     CLevel expected = SampleLevel();
@@ -224,8 +225,8 @@ TEST(GameDesignDialog, NamesItselfByWhatItIsFor)
             [&] {
                 caption = dialog.windowTitle();
                 // Viewing changes nothing but the caption: the controls still work.
-                Click(dialog.Spinner(CGameDesignDialog::kRectHeightId).UpButton());
-                Click(dialog.OkayButton());
+                Click(Controls(dialog).Spinner(CGameDesignDialog::kRectHeightId).UpButton());
+                Click(Controls(dialog).OkayButton());
             },
             viewOnly);
         EXPECT_EQ(caption, viewOnly ? QStringLiteral("Rules of current level (changes will be ignored)")
@@ -264,7 +265,7 @@ TEST(GameDesignDialog, LaysOutItsTemplateWithTheSpinnersOverTheirPlaceholders)
     } spinners[] = {
         {1026, 231, 29, 8, 24}, {1032, 15, 80, 1, 10}, {1027, 133, 80, 1, 24}, {1028, 231, 80, 1, 24}};
     for (const auto& s : spinners) {
-        CLedSpinner& spinner = dialog.Spinner(s.id);
+        CLedSpinner& spinner = Controls(dialog).Spinner(s.id);
         EXPECT_EQ(spinner.Id(), s.id);
         EXPECT_EQ(spinner.pos(), units.Rect(s.x, s.y, 70, 15).topLeft()) << s.id;
         EXPECT_EQ(spinner.width(), std::max(102, units.X(70))) << s.id;
@@ -273,22 +274,22 @@ TEST(GameDesignDialog, LaysOutItsTemplateWithTheSpinnersOverTheirPlaceholders)
         EXPECT_EQ(spinner.Max(), s.max);
         EXPECT_EQ(spinner.Step(), 1);
     }
-    EXPECT_EQ(dialog.ShapeSetList().geometry(), units.Rect(133, 29, 70, 15));
-    EXPECT_EQ(dialog.ShapeSetList().count(), 3);
-    EXPECT_EQ(dialog.ShapeSetList().itemText(0), QStringLiteral("Small"));
-    EXPECT_EQ(dialog.ShapeSetList().itemText(2), QStringLiteral("Large"));
-    EXPECT_EQ(dialog.TwoColourSlider().maximum(), 100);
-    EXPECT_EQ(dialog.TwoColourSlider().tickInterval(), 10);
-    EXPECT_EQ(dialog.EvilSlider().maximum(), 20);
-    EXPECT_EQ(dialog.EvilSlider().tickInterval(), 2);
-    EXPECT_EQ(dialog.OkayButton().size(), QSize(80, 24));
-    EXPECT_EQ(dialog.CancelButton().size(), QSize(80, 24));
+    EXPECT_EQ(Controls(dialog).ShapeSetList().geometry(), units.Rect(133, 29, 70, 15));
+    EXPECT_EQ(Controls(dialog).ShapeSetList().count(), 3);
+    EXPECT_EQ(Controls(dialog).ShapeSetList().itemText(0), QStringLiteral("Small"));
+    EXPECT_EQ(Controls(dialog).ShapeSetList().itemText(2), QStringLiteral("Large"));
+    EXPECT_EQ(Controls(dialog).TwoColourSlider().maximum(), 100);
+    EXPECT_EQ(Controls(dialog).TwoColourSlider().tickInterval(), 10);
+    EXPECT_EQ(Controls(dialog).EvilSlider().maximum(), 20);
+    EXPECT_EQ(Controls(dialog).EvilSlider().tickInterval(), 2);
+    EXPECT_EQ(Controls(dialog).OkayButton().size(), QSize(80, 24));
+    EXPECT_EQ(Controls(dialog).CancelButton().size(), QSize(80, 24));
     // Okay bottom left, Cancel bottom right, below every spinner.
-    EXPECT_LT(dialog.OkayButton().x(), dialog.width() / 4);
-    EXPECT_GT(dialog.CancelButton().x(), dialog.width() * 3 / 4 - 80);
-    EXPECT_EQ(dialog.OkayButton().y(), dialog.CancelButton().y());
-    EXPECT_GT(dialog.OkayButton().y(), dialog.Spinner(1028).geometry().bottom());
-    EXPECT_TRUE(dialog.rect().contains(dialog.CancelButton().geometry()));
+    EXPECT_LT(Controls(dialog).OkayButton().x(), dialog.width() / 4);
+    EXPECT_GT(Controls(dialog).CancelButton().x(), dialog.width() * 3 / 4 - 80);
+    EXPECT_EQ(Controls(dialog).OkayButton().y(), Controls(dialog).CancelButton().y());
+    EXPECT_GT(Controls(dialog).OkayButton().y(), Controls(dialog).Spinner(1028).geometry().bottom());
+    EXPECT_TRUE(dialog.rect().contains(Controls(dialog).CancelButton().geometry()));
 }
 
 } // namespace

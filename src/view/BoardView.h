@@ -104,12 +104,12 @@ class CBoardView : public QWidget, public IBoardView {
     // Moves the images into memory of their size (the compact timer's work).
     void CompactImages();
 
-    // The piece's cells at origin + (dx, dy) x cell size; returns the area they cover.
-    CRect DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                    QPainter& surface) const;
+    // The piece's cells at origin + (dx, dy) x cell size.
+    void DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                   QPainter& surface) const;
     // As DrawPiece, but only the cells with firstRow <= dy < endRow.
-    CRect DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                        QPainter& surface, int firstRow, int endRow) const;
+    void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                       QPainter& surface, int firstRow, int endRow) const;
     static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
 
     // What the window shows: the back image with the piece layer over it, put
@@ -165,8 +165,8 @@ class CBoardView : public QWidget, public IBoardView {
     // One cell of a piece or of the board: black right and bottom lines, the
     // bevel, and the colour's symbol when symbols are on.
     void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
-    CRect DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                         QPainter& surface, int firstRow, int endRow, bool dimmed) const;
+    void DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                        QPainter& surface, int firstRow, int endRow, bool dimmed) const;
     // The held piece as drawn at the pointer: where, whether dimmed and which
     // cells are outlined as clears are shown, and the area all of it covers.
     struct CHeldPicture {

@@ -116,34 +116,31 @@ void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& sur
     FillRings(surface, r, light, dark, colour);
 }
 
-CRect CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                            QPainter& surface) const
+void CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                           QPainter& surface) const
 {
-    return DrawPieceRows(piece, originX, originY, cellWidth, cellHeight, surface,
-                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    DrawPieceRows(piece, originX, originY, cellWidth, cellHeight, surface, std::numeric_limits<int>::min(),
+                  std::numeric_limits<int>::max());
 }
 
-CRect CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                                QPainter& surface, int firstRow, int endRow) const
+void CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                               QPainter& surface, int firstRow, int endRow) const
 {
-    return DrawPieceCells(piece, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
+    DrawPieceCells(piece, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
 }
 
-CRect CBoardView::DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                                 QPainter& surface, int firstRow, int endRow, bool dimmed) const
+void CBoardView::DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                                QPainter& surface, int firstRow, int endRow, bool dimmed) const
 {
-    CRect covered;
     for (const CPieceCell& cell : piece.m_cells) {
         if (cell.m_y < firstRow || cell.m_y >= endRow)
             continue;
         const int left = originX + cell.m_x * cellWidth;
         const int top = originY + cell.m_y * cellHeight;
         const CRect r{left, top, left + cellWidth, top + cellHeight};
-        covered = covered.United(r);
         const CColour colour = m_colours[cell.m_colour];
         DrawCell(surface, r, dimmed ? Dimmed(colour) : colour, cell.m_colour);
     }
-    return covered;
 }
 
 void CBoardView::DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const

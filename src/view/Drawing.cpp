@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace zantrel {
 
@@ -179,12 +178,6 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
         return;
     }
     auto pixel = [](CColour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); };
-    std::vector<QRgb> light(static_cast<std::size_t>(rings));
-    std::vector<QRgb> dark(static_cast<std::size_t>(rings));
-    for (int i = 0; i < rings; ++i) {
-        light[i] = pixel(topLeft[i]);
-        dark[i] = pixel(bottomRight[i]);
-    }
     const int top = std::max(r.top, 0);
     const int bottom = std::min(r.bottom, image->height());
     const int width = image->width();
@@ -198,18 +191,18 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
         const int fromBottom = r.bottom - 1 - y;
         const int band = std::min({y - r.top, fromBottom, rings});
         for (int i = 0; i < band; ++i) {
-            put(r.left + i, r.left + i + 1, light[i]);
-            put(r.right - 1 - i, r.right - i, dark[i]);
+            put(r.left + i, r.left + i + 1, pixel(topLeft[i]));
+            put(r.right - 1 - i, r.right - i, pixel(bottomRight[i]));
         }
         const int from = r.left + band;
         const int to = r.right - band;
         if (band == rings) {
             put(from, to, pixel(inside));
         } else if (fromBottom == band) {
-            put(from, to, dark[band]); // a ring's bottom row
+            put(from, to, pixel(bottomRight[band])); // a ring's bottom row
         } else {
-            put(from, to - 1, light[band]); // its top row, and the right column's pixel
-            put(to - 1, to, dark[band]);
+            put(from, to - 1, pixel(topLeft[band])); // its top row, and the right column's pixel
+            put(to - 1, to, pixel(bottomRight[band]));
         }
     }
 }

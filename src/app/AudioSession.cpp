@@ -2,19 +2,20 @@
 
 #include <QTimerEvent>
 
-#include "audio/AudioSystem.h"
+#include "audio/AudioModuleLoader.h"
 
 namespace zantrel {
 
 CAudioSession::CAudioSession()
 {
-    CAudioSystem::SetUseWatcher([this]() { OnUse(); });
+    CAudioModuleLoader::SetUseWatcher([this]() { OnUse(); });
 }
 
 CAudioSession::~CAudioSession()
 {
-    CAudioSystem::SetUseWatcher(nullptr);
-    CAudioSystem::Close();
+    CAudioModuleLoader::SetUseWatcher(nullptr);
+    if (IAudioModule* audio = CAudioModuleLoader::IfLoaded())
+        audio->Close();
 }
 
 void CAudioSession::OnUse()
@@ -26,11 +27,12 @@ void CAudioSession::OnUse()
 
 void CAudioSession::OnSilenceTick()
 {
-    if (!CAudioSystem::IsOpen()) {
+    IAudioModule* audio = CAudioModuleLoader::IfLoaded();
+    if (audio == nullptr || !audio->IsOpen()) {
         m_silenceTimer.stop();
         return;
     }
-    if (!CAudioSystem::IsIdle()) {
+    if (!audio->IsIdle()) {
         m_quietTicks = 0;
         return;
     }
@@ -38,7 +40,7 @@ void CAudioSession::OnSilenceTick()
         return;
     m_silenceTimer.stop();
     m_quietTicks = 0;
-    CAudioSystem::CloseInBackground();
+    audio->CloseInBackground();
 }
 
 void CAudioSession::timerEvent(QTimerEvent* event)

@@ -8,7 +8,7 @@
 #include "AudioSession.h"
 #include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
-#include "audio/EffectChannel.h"
+#include "audio/ModuleEffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
 #include "files/FileKeeper.h"
@@ -116,7 +116,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     // Audio closes for good after the players have gone; until then whatever
     // plays opens it, and a silence closes it again.
     CAudioSession m_audio;
-    CEffectChannel m_effects;
+    CModuleEffectChannel m_effects;
     CSoundPlayer m_soundPlayer{m_effects};
     CGame m_game;
     std::unique_ptr<CMusicPlayerWindow> m_musicPlayer; // a hidden child, ended before audio closes

@@ -1,23 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
+
+#include "AudioModule.h"
 
 namespace zantrel {
-
-// The one channel on which the sound effects play, one at a time.
-class IEffectChannel {
-  public:
-    virtual ~IEffectChannel() = default;
-    // Keeps a sound under an id; false when the bytes are no sound it can play.
-    virtual bool Load(int soundId, std::span<const std::uint8_t> wave) = 0;
-    virtual bool Has(int soundId) const = 0;
-    // Plays a loaded sound from its start, cutting off the one playing.
-    virtual void Play(int soundId) = 0;
-    virtual bool IsPlaying() const = 0;
-};
 
 // The effect channel on SDL2_mixer's channel 0. Sounds are converted to the
 // mixer's one format when loaded, without the device, so that loading costs

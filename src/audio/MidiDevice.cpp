@@ -1,7 +1,6 @@
 #include "MidiDevice.h"
 
 #include <SDL_mixer.h>
-#include <fstream>
 #include <mutex>
 
 #include "AudioSystem.h"
@@ -10,20 +9,6 @@
 namespace zantrel {
 
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > limit)
-        return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
-}
 
 // One song loads at a time: the mixer's loaders are not made to run side by side.
 std::mutex g_loadMutex;
@@ -69,10 +54,10 @@ bool CMidiDevice::Open(const std::string& path)
 {
     Close();
     ReapFinishedWorkers();
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, kMaxFileBytes, bytes))
+    std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(path, kMaxSongFileBytes);
+    if (!bytes)
         return false;
-    const std::optional<CMidiSummary> summary = SummariseMidi(bytes);
+    const std::optional<CMidiSummary> summary = SummariseMidi(*bytes);
     if (!summary)
         return false;
     m_open = true;
@@ -84,7 +69,7 @@ bool CMidiDevice::Open(const std::string& path)
         return true;
 
     m_song = std::move(song);
-    m_song->bytes = std::move(bytes);
+    m_song->bytes = std::move(*bytes);
     m_loading = true;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     m_workers.push_back(

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "music/MusicInterfaces.h"
+#include "AudioModule.h"
 
 struct _Mix_Music;
 
@@ -28,11 +28,10 @@ namespace zantrel {
 // synthesizer cannot take the song, it plays silently for the same time.
 // A song given to the synthesizer holds the audio device open (CAudioHold)
 // until it is closed and its worker is done.
-class CMidiDevice : public IMidiDevice {
+class CMidiDevice : public IMidiSynthesizer {
   public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
-    static inline const std::filesystem::path kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    static inline const std::filesystem::path kSoundFont = kGeneralMidiSoundFont;
 
     // notifyLoaded, when given, is called on the worker thread once a song is
     // loaded; it should have FinishLoading run on the thread that owns the device.
@@ -47,15 +46,11 @@ class CMidiDevice : public IMidiDevice {
     bool IsPlaying() const override;
     void Close() override;
 
-    // Takes a loaded song from the worker and starts it if Play was asked for.
-    void FinishLoading();
-    // Waits for the worker (tests and measurements).
-    void WaitUntilLoaded();
-
-    bool IsLoading() const { return m_loading; }
-    // Whether the song open is really heard (false while loading and when silent).
-    bool IsAudible() const { return m_music != nullptr; }
-    double SongSeconds() const { return m_seconds; }
+    void FinishLoading() override;
+    void WaitUntilLoaded() override;
+    bool IsLoading() const override { return m_loading; }
+    bool IsAudible() const override { return m_music != nullptr; }
+    double SongSeconds() const override { return m_seconds; }
 
   private:
     struct CLoad;

@@ -1,6 +1,7 @@
 #include "MidiSummary.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 namespace zantrel {
@@ -194,6 +195,22 @@ std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes)
     seconds += static_cast<double>(endTick - tick) * micros / 1e6 / division;
     summary.seconds = seconds;
     return summary;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadSongFile(const std::string& path, std::size_t limit)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || static_cast<std::uintmax_t>(size) > limit)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace zantrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace zantrel {
 
@@ -17,5 +19,12 @@ struct CMidiSummary {
 // Reads a whole Standard MIDI File ("MThd" first, then its chunks); nothing when
 // the bytes are not one or a track is damaged.
 std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes);
+
+// The largest song file the game reads.
+inline constexpr std::size_t kMaxSongFileBytes = 16 * 1024 * 1024;
+
+// A song file's bytes; nothing when it cannot be read, is empty or is larger
+// than the limit.
+std::optional<std::vector<std::uint8_t>> ReadSongFile(const std::string& path, std::size_t limit);
 
 } // namespace zantrel

@@ -8,7 +8,7 @@
 namespace zantrel {
 
 CMusicPlayerWindow::CMusicPlayerWindow(QWidget* parent)
-    : QWidget(parent), m_device(CMidiDevice::kSoundFont,
+    : QWidget(parent), m_device(kGeneralMidiSoundFont,
                                 [window = QPointer<CMusicPlayerWindow>(this)]() {
                                     // On the loading thread: the song goes back to the window's thread.
                                     QMetaObject::invokeMethod(

@@ -5,7 +5,7 @@
 
 #include "MusicPlayer.h"
 #include "SongFolder.h"
-#include "audio/MidiDevice.h"
+#include "audio/ModuleMidiSynthesizer.h"
 
 namespace zantrel {
 
@@ -24,7 +24,7 @@ class CMusicPlayerWindow : public QWidget, private IMusicPlayerHost {
     ~CMusicPlayerWindow() override;
 
     CMusicPlayer& Player() { return m_player; }
-    CMidiDevice& Device() { return m_device; }
+    IMidiSynthesizer& Device() { return m_device; }
     bool IsTimerRunning() const { return m_timer.isActive(); }
 
   protected:
@@ -37,7 +37,7 @@ class CMusicPlayerWindow : public QWidget, private IMusicPlayerHost {
     void ReportUnplayableSong(const std::string& path) override;
 
     CSongFolder m_folders;
-    CMidiDevice m_device;
+    CModuleMidiSynthesizer m_device;
     CMusicPlayer m_player;
     QBasicTimer m_timer;
 };

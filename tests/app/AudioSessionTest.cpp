@@ -8,8 +8,9 @@
 #include "AppTestSupport.h"
 #include "app/AudioSession.h"
 #include "app/SoundPlayer.h"
-#include "audio/AudioSystem.h"
-#include "audio/MidiDevice.h"
+#include "audio/AudioModuleLoader.h"
+#include "audio/ModuleEffectChannel.h"
+#include "audio/ModuleMidiSynthesizer.h"
 #include "support/AudioThreads.h"
 
 namespace zantrel::test {
@@ -19,7 +20,7 @@ class AudioSession : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ASSERT_FALSE(CAudioSystem::IsOpen());
+        ASSERT_FALSE(CAudioModuleLoader::IsDeviceOpen());
         ASSERT_TRUE(m_effects.Load(kSoundRotate, ReadResource(CSoundPlayer::ResourcePath(kSoundRotate))));
     }
 
@@ -47,7 +48,7 @@ class AudioSession : public ::testing::Test {
     }
 
     CAudioSession m_session;
-    CEffectChannel m_effects;
+    CModuleEffectChannel m_effects;
 };
 
 TEST_F(AudioSession, TheFirstSoundOpensTheDeviceAndASilenceClosesIt)
@@ -56,14 +57,14 @@ TEST_F(AudioSession, TheFirstSoundOpensTheDeviceAndASilenceClosesIt)
     EXPECT_TRUE(SdlAudioThreads().empty());
 
     PlayOut();
-    EXPECT_TRUE(CAudioSystem::IsOpen());
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_TRUE(m_session.IsSilenceTimerArmed());
     EXPECT_EQ(SdlAudioThreads().size(), 1u);
 
     QuietTicks(CAudioSession::kQuietTicksToClose - 1);
-    EXPECT_TRUE(CAudioSystem::IsOpen()) << "one quiet tick is no silence yet";
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "one quiet tick is no silence yet";
     QuietTicks(1);
-    EXPECT_FALSE(CAudioSystem::IsOpen());
+    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_FALSE(m_session.IsSilenceTimerArmed()) << "a closed device arms no timer";
     EXPECT_TRUE(WaitUntil([] { return SdlAudioThreads().empty(); }));
 }
@@ -76,9 +77,9 @@ TEST_F(AudioSession, ASoundWhileOpenUsesTheSameDeviceAndStartsTheSilenceAgain)
     PlayOut();
     EXPECT_EQ(SdlAudioThreads(), thread) << "not opened again";
     QuietTicks(CAudioSession::kQuietTicksToClose - 1);
-    EXPECT_TRUE(CAudioSystem::IsOpen()) << "the silence counts from the last sound";
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "the silence counts from the last sound";
     QuietTicks(1);
-    EXPECT_FALSE(CAudioSystem::IsOpen());
+    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
 }
 
 TEST_F(AudioSession, ASoundStillPlaysOnTheDeviceOpenedAfterAClose)
@@ -86,10 +87,10 @@ TEST_F(AudioSession, ASoundStillPlaysOnTheDeviceOpenedAfterAClose)
     PlayOut();
     const std::set<int> first = SdlAudioThreads();
     QuietTicks(CAudioSession::kQuietTicksToClose);
-    ASSERT_FALSE(CAudioSystem::IsOpen());
+    ASSERT_FALSE(CAudioModuleLoader::IsDeviceOpen());
 
     m_effects.Play(kSoundRotate);
-    EXPECT_TRUE(CAudioSystem::IsOpen());
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_TRUE(m_effects.IsPlaying());
     EXPECT_TRUE(m_session.IsSilenceTimerArmed());
     // The new device's thread names itself once it runs.
@@ -99,20 +100,20 @@ TEST_F(AudioSession, ASoundStillPlaysOnTheDeviceOpenedAfterAClose)
 
 TEST_F(AudioSession, ASongKeepsTheDeviceOpenWhileItLoadsAndPlays)
 {
-    CMidiDevice device;
+    CModuleMidiSynthesizer device;
     ASSERT_TRUE(device.Open(ZANTREL_SOURCE_DIR "/data/songs/greensleeves.mid"));
     EXPECT_TRUE(m_session.IsSilenceTimerArmed());
     QuietTicks(2 * CAudioSession::kQuietTicksToClose);
-    EXPECT_TRUE(CAudioSystem::IsOpen()) << "loading";
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "loading";
     device.WaitUntilLoaded();
     ASSERT_TRUE(device.Play());
     QuietTicks(2 * CAudioSession::kQuietTicksToClose);
-    EXPECT_TRUE(CAudioSystem::IsOpen()) << "playing";
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "playing";
     EXPECT_TRUE(device.IsPlaying());
 
     device.Close();
     QuietTicks(CAudioSession::kQuietTicksToClose);
-    EXPECT_FALSE(CAudioSystem::IsOpen());
+    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
 }
 
 TEST_F(AudioSession, AnEffectStillPlayingKeepsTheDeviceOpen)
@@ -138,7 +139,7 @@ TEST_F(AudioSession, AnEffectStillPlayingKeepsTheDeviceOpen)
 
     m_effects.Play(kSoundClear);
     QuietTicks(2 * CAudioSession::kQuietTicksToClose);
-    EXPECT_TRUE(CAudioSystem::IsOpen());
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_TRUE(m_effects.IsPlaying());
 }
 
@@ -147,13 +148,13 @@ using MainWindowAudio = CMainWindowTest;
 TEST_F(MainWindowAudio, StartsWithTheDeviceClosedAndNoAudioThreadUntilASoundPlays)
 {
     CMainWindow& window = OpenWindow();
-    EXPECT_FALSE(CAudioSystem::IsOpen());
+    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_TRUE(SdlAudioThreads().empty());
     TakePiece(window);
-    EXPECT_TRUE(CAudioSystem::IsOpen()) << "the sound of taking a piece";
+    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "the sound of taking a piece";
     EXPECT_TRUE(WaitUntil([] { return SdlAudioThreads().size() == 1; }));
     CloseWindow();
-    EXPECT_FALSE(CAudioSystem::IsOpen());
+    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(MainWindowMusic, TheFirstSongStartsAtTheThirdTickAndIsHandedBackWhenLoade
 {
     AddSong("songs");
     CMainWindow& window = OpenWindow();
-    CMidiDevice& device = window.MusicPlayer().Device();
+    IMidiSynthesizer& device = window.MusicPlayer().Device();
     Tick(window, 2);
     EXPECT_FALSE(device.IsPlaying());
     Tick(window, 1);

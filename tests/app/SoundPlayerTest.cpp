@@ -1,15 +1,15 @@
 #include <QSettings>
-#include <SDL.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/SoundPlayer.h"
-#include "audio/AudioSystem.h"
+#include "audio/AudioModuleLoader.h"
 
 namespace zantrel::test {
 namespace {
@@ -137,8 +137,9 @@ TEST_P(MainWindowSoundOutput, ADropThatClearsIsHeardOnlyWithSoundOn)
     DropOnCell(window, 2, 0);
     ASSERT_GT(window.Game().GetScore(), 0) << "the drop clears";
     // The first sound opens the device; with the sound off nothing ever does.
-    ASSERT_EQ(CAudioSystem::DriverName(), soundOn ? "disk" : "");
-    SDL_Delay(700);
+    IAudioModule* audio = CAudioModuleLoader::IfLoaded();
+    ASSERT_EQ(audio ? audio->DriverName() : "", soundOn ? "disk" : "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     CloseWindow();
     if (soundOn)
         EXPECT_GT(LoudestSampleHeard(), 2000);

@@ -15,9 +15,15 @@ class CSdlAudio final : public IAudioModule {
     void CloseInBackground() override { CAudioSystem::CloseInBackground(); }
     void Close() override { CAudioSystem::Close(); }
     std::string DriverName() const override { return CAudioSystem::DriverName(); }
-    void SetUseWatcher(std::function<void()> watcher) override { CAudioSystem::SetUseWatcher(std::move(watcher)); }
+    void SetUseWatcher(std::function<void()> watcher) override
+    {
+        CAudioSystem::SetUseWatcher(std::move(watcher));
+    }
 
-    std::unique_ptr<IEffectChannel> MakeEffectChannel() override { return std::make_unique<CEffectChannel>(); }
+    std::unique_ptr<IEffectChannel> MakeEffectChannel() override
+    {
+        return std::make_unique<CEffectChannel>();
+    }
     std::unique_ptr<IMidiSynthesizer> MakeMidiSynthesizer(const std::filesystem::path& soundFont,
                                                           std::function<void()> notifyLoaded) override
     {
@@ -28,7 +34,8 @@ class CSdlAudio final : public IAudioModule {
 } // namespace
 } // namespace zantrel
 
-extern "C" __attribute__((visibility("default"))) zantrel::IAudioModule* ZantrelAudioModule(int interfaceVersion)
+extern "C" __attribute__((visibility("default"))) zantrel::IAudioModule*
+ZantrelAudioModule(int interfaceVersion)
 {
     static zantrel::CSdlAudio audio;
     return interfaceVersion == zantrel::kAudioModuleVersion ? &audio : nullptr;

@@ -5,7 +5,8 @@
 
 namespace zantrel {
 
-CModuleMidiSynthesizer::CModuleMidiSynthesizer(std::filesystem::path soundFont, std::function<void()> notifyLoaded)
+CModuleMidiSynthesizer::CModuleMidiSynthesizer(std::filesystem::path soundFont,
+                                               std::function<void()> notifyLoaded)
     : m_soundFont(std::move(soundFont)), m_notifyLoaded(std::move(notifyLoaded))
 {
 }

@@ -148,6 +148,7 @@ using MainWindowAudio = CMainWindowTest;
 TEST_F(MainWindowAudio, StartsWithTheDeviceClosedAndNoAudioThreadUntilASoundPlays)
 {
     CMainWindow& window = OpenWindow();
+    EXPECT_EQ(CAudioModuleLoader::IfLoaded(), nullptr) << "not even the module is loaded";
     EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
     EXPECT_TRUE(SdlAudioThreads().empty());
     TakePiece(window);

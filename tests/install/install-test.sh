@@ -1,15 +1,18 @@
 #!/bin/sh
 # Installs a build into a temporary DESTDIR and checks what lands where: the
 # programs, the shipped data, the desktop entry, the metainfo, the icons and
-# the manual pages, and that the desktop's validators accept the installed files.
+# the manual pages, the audio module, and that the desktop's validators accept
+# the installed files.
 #
-#   install-test.sh BUILD-DIR BINDIR DATADIR
+#   install-test.sh BUILD-DIR BINDIR DATADIR AUDIO-MODULE
 #
-# BINDIR and DATADIR are the build's install folders below the prefix.
+# BINDIR and DATADIR are the build's install folders below the prefix;
+# AUDIO-MODULE is where the game looks for its audio module, from BINDIR.
 set -eu
 BUILD_DIR="$1"
 BIN_DIR="$2"
 DATA_DIR="$3"
+AUDIO_MODULE="$4"
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/zantrel-install-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -43,6 +46,16 @@ done
 expect_file share/icons/hicolor/scalable/apps/zantrel.svg
 expect_file share/man/man6/zantrel.6
 expect_file share/man/man6/zantrel-sim.6
+
+# The audio module lies where the installed game looks for it, and everything
+# it needs is on this machine.
+MODULE="$ROOT/$BIN_DIR/$AUDIO_MODULE"
+expect_file "$BIN_DIR/$AUDIO_MODULE"
+case "$(realpath "$MODULE")" in
+"$ROOT"/*) ;;
+*) fail "the audio module is looked for outside the install: $AUDIO_MODULE" ;;
+esac
+! ldd "$MODULE" | grep -q 'not found' || fail "the audio module needs what is not here: $(ldd "$MODULE" | grep 'not found')"
 
 # The shipped levels and manual are the committed ones, byte for byte; every
 # picture the manual shows is installed beside it.

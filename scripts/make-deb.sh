@@ -15,7 +15,8 @@ cmake -S . -B "$BUILD" -G Ninja \
     -DZANTREL_DEBIAN_LAYOUT=ON \
     -DZANTREL_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$BUILD" --target zantrel zantrel-sim zantrel_compressed_docs
 rm -f "$BUILD"/zantrel_*.deb
 (cd "$BUILD" && cpack -G DEB)

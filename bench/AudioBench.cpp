@@ -102,7 +102,9 @@ void EffectStartedOnAClosedDevice(benchmark::State& state)
 }
 
 BENCHMARK(SongLoadedOnTheCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SongOpenedByTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Its clock stops while the worker loads (100 ms each), which Google Benchmark
+// would make up for with hundreds of iterations: a fixed count keeps a run short.
+BENCHMARK(SongOpenedByTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(SongHandedBackAndStarted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(EffectStarted)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(EffectStartedOnAClosedDevice)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(20);

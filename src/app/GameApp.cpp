@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmapCache>
@@ -61,9 +62,13 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     // they are drawn at; a drag on the window's corner would fill ten
     // megabytes with sizes never seen again.
     QPixmapCache::setCacheLimit(kStylePictureCacheKb);
+    m_fontReader = std::thread([]() { QFontDatabase::families(); });
 }
 
-CGameApp::~CGameApp() = default;
+CGameApp::~CGameApp()
+{
+    m_fontReader.join();
+}
 
 bool CGameApp::InitInstance()
 {

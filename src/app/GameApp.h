@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <thread>
 
 class QIcon;
 class QSocketNotifier;
@@ -38,6 +39,9 @@ class CGameApp : public QApplication {
     // A message box, and the same line on stderr for a game started from a terminal.
     void TellPlayer(const QString& text);
 
+    // Reads the system's fonts into Qt's font database while the main window is
+    // built: the menu bar's first measure would otherwise wait for it.
+    std::thread m_fontReader;
     std::unique_ptr<CGameFolderLock> m_folderLock;
     std::unique_ptr<CMainWindow> m_mainWindow;
     QSocketNotifier* m_signalNotifier = nullptr;

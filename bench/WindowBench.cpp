@@ -215,6 +215,30 @@ void MainWindowStartUp(benchmark::State& state)
     }
 }
 
+// A drag on the main window's corner, from 400 x 300 to 1900 x 1050 in steps of
+// 50 x 25 and back, one step per iteration, as tools/window-figures.sh sweeps it:
+// the board view, the top bar (buttons, level selector, score) and the menu bar
+// laid out and painted at every size.
+void MainWindowResizeStep(benchmark::State& state)
+{
+    constexpr int kSteps = 31;
+    CMainWindow window;
+    CPaintCounter paints(&window.BoardView());
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QCoreApplication::processEvents();
+    const int paintsBefore = paints.Count();
+    int step = 0;
+    for (auto _ : state) {
+        const int k = step <= kSteps ? step : 2 * kSteps - step;
+        window.resize(400 + 50 * k, 300 + 25 * k);
+        QCoreApplication::processEvents();
+        step = (step + 1) % (2 * kSteps);
+    }
+    state.counters["paints/iter"] =
+        benchmark::Counter(paints.Count() - paintsBefore, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 void RegisterWindowBenchmarks()
@@ -233,6 +257,8 @@ void RegisterWindowBenchmarks()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MainWindow/StartUpToFirstPaint", MainWindowStartUp)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MainWindow/ResizeStep", MainWindowResizeStep)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace zantrel::bench

@@ -161,6 +161,8 @@ class CBoardView : public QWidget, public IBoardView {
     std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
     void DrawEmptyBoardField(QPainter& surface) const;
+    // The empty field's pixels in cells, a rectangle of whole cells.
+    void DrawEmptyBoardCells(QPainter& surface, const CRect& cells) const;
     void DrawBoardCell(QPainter& surface, int column, int row, CColour colour, int colourIndex) const;
     // One cell of a piece or of the board: black right and bottom lines, the
     // bevel, and the colour's symbol when symbols are on.

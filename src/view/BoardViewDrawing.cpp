@@ -154,12 +154,13 @@ void CBoardView::DrawCell(QPainter& surface, const CRect& cell, CColour colour, 
 
 void CBoardView::DrawEmptyBoardField(QPainter& surface) const
 {
+    DrawEmptyBoardCells(surface, m_boardGrid.Area());
+}
+
+void CBoardView::DrawEmptyBoardCells(QPainter& surface, const CRect& cells) const
+{
     const CRect area = m_boardGrid.Area();
-    FillSolid(surface, area, kBlack);
-    for (int column = 0; column < m_boardGrid.columns; ++column)
-        for (int row = 0; row < m_boardGrid.rows; ++row)
-            Outline3d(surface, m_boardGrid.Cell(column, row), kBlack, kGridGrey);
-    Outline3d(surface, area, kGridGrey, kGridGrey);
+    FillGrid(surface, area, m_boardGrid.CellWidth(), m_boardGrid.CellHeight(), kBlack, kGridGrey, cells);
 }
 
 void CBoardView::DrawBoardCell(QPainter& surface, int column, int row, CColour colour, int colourIndex) const
@@ -172,11 +173,22 @@ void CBoardView::DrawPlainBoard(QPainter& surface)
     const CBoard& board = m_game->GetBoard();
     m_drawnCells.assign(static_cast<std::size_t>(std::max(0, m_boardGrid.columns * m_boardGrid.rows)),
                         kEmptyCellDrawn);
-    for (int column = 0; column < m_boardGrid.columns; ++column) {
-        for (int row = 0; row < m_boardGrid.rows; ++row) {
+    // Each row's runs of empty cells in one call, the pieces' cells one by one.
+    for (int row = 0; row < m_boardGrid.rows; ++row) {
+        for (int column = 0; column < m_boardGrid.columns;) {
             const CCellLook look = WantedCellLook(board, column, row);
-            DrawPlainBoardCell(surface, column, row, look);
-            m_drawnCells[column * m_boardGrid.rows + row] = look;
+            if (look != kEmptyCellDrawn) {
+                DrawBoardCellLook(surface, column, row, look);
+                m_drawnCells[column * m_boardGrid.rows + row] = look;
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < m_boardGrid.columns && WantedCellLook(board, end, row) == kEmptyCellDrawn)
+                ++end;
+            DrawEmptyBoardCells(surface,
+                                m_boardGrid.Cell(column, row).United(m_boardGrid.Cell(end - 1, row)));
+            column = end;
         }
     }
 }
@@ -204,10 +216,7 @@ void CBoardView::DrawPlainBoardCell(QPainter& surface, int column, int row, CCel
         DrawBoardCellLook(surface, column, row, look);
         return;
     }
-    const CRect cell = m_boardGrid.Cell(column, row);
-    FillSolid(surface, cell, kBlack);
-    Outline3d(surface, cell, kBlack, kGridGrey);
-    Outline3d(surface, m_boardGrid.Area(), kGridGrey, kGridGrey, cell);
+    DrawEmptyBoardCells(surface, m_boardGrid.Cell(column, row));
 }
 
 std::vector<CRect> CBoardView::RedrawChangedCells()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace zantrel {
 
@@ -205,6 +206,64 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
             put(to - 1, to, pixel(bottomRight[band]));
         }
     }
+}
+
+void FillGrid(QPainter& surface, const CRect& r, int cellWidth, int cellHeight, CColour inside, CColour lines,
+              const CRect& clip)
+{
+    const CRect drawn = r.Intersected(clip);
+    if (drawn.IsEmpty() || cellWidth <= 0 || cellHeight <= 0)
+        return;
+    int scale = 1;
+    QImage* image = DirectlyFillableImage(surface, scale);
+    if (!image) {
+        FillSolid(surface, drawn, inside);
+        const int firstColumn = (drawn.left - r.left) / cellWidth;
+        const int firstRow = (drawn.top - r.top) / cellHeight;
+        for (int x = r.left + firstColumn * cellWidth; x < drawn.right; x += cellWidth)
+            for (int y = r.top + firstRow * cellHeight; y < drawn.bottom; y += cellHeight)
+                Outline3d(surface, {x, y, x + cellWidth, y + cellHeight}, inside, lines, drawn);
+        Outline3d(surface, r, lines, lines, drawn);
+        return;
+    }
+    const QRgb insidePixel = qRgb(RedOf(inside), GreenOf(inside), BlueOf(inside));
+    const QRgb linePixel = qRgb(RedOf(lines), GreenOf(lines), BlueOf(lines));
+    // The device pixels drawn on the image; every row that is not a line is the same.
+    const int left = std::max(drawn.left * scale, 0);
+    const int right = std::min(drawn.right * scale, image->width());
+    const int top = std::max(drawn.top * scale, 0);
+    const int bottom = std::min(drawn.bottom * scale, image->height());
+    if (left >= right || top >= bottom)
+        return;
+    // Calls each(first, end, isLine) for the device pixels [first, end) of each
+    // logical column (or row) from first to end: a line is r's first or last or
+    // a cell's last, counted along without a division per pixel.
+    auto forEachLogical = [scale](int first, int end, int rFirst, int rEnd, int cellSize, auto each) {
+        int logical = first / scale;
+        int inCell = (logical - rFirst) % cellSize;
+        for (int device = first; device < end; ++logical) {
+            const int next = std::min((logical + 1) * scale, end);
+            each(device, next, logical == rFirst || logical == rEnd - 1 || inCell == cellSize - 1);
+            device = next;
+            inCell = inCell + 1 == cellSize ? 0 : inCell + 1;
+        }
+    };
+    std::vector<QRgb> gridRow(static_cast<std::size_t>(right - left));
+    forEachLogical(left, right, r.left, r.right, cellWidth, [&](int first, int end, bool isLine) {
+        std::fill(gridRow.begin() + (first - left), gridRow.begin() + (end - left),
+                  isLine ? linePixel : insidePixel);
+    });
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    forEachLogical(top, bottom, r.top, r.bottom, cellHeight, [&](int first, int end, bool isLine) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride) + left;
+            if (isLine)
+                std::fill(line, line + (right - left), linePixel);
+            else
+                std::memcpy(line, gridRow.data(), gridRow.size() * sizeof(QRgb));
+        }
+    });
 }
 
 void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette)

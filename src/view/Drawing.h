@@ -106,6 +106,15 @@ void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour botto
 void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLeft,
                std::span<const CColour> bottomRight, CColour inside);
 
+// An empty field of cellWidth x cellHeight cells laid from r's top left: r in
+// inside, with one-pixel lines in lines along r's four edges and along every
+// cell's right and bottom edges. Only its pixels in clip are drawn: those of
+// FillSolid(r, inside), then Outline3d(cell, inside, lines) for every cell, then
+// Outline3d(r, lines, lines), each clipped to r and clip, written row by row
+// where the fills go straight into the pixels.
+void FillGrid(QPainter& surface, const CRect& r, int cellWidth, int cellHeight, CColour inside, CColour lines,
+              const CRect& clip);
+
 // A two-pixel ridge just inside r in the palette's light and shadow colours:
 // the outer ring raised, the inner ring sunken.
 void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette);

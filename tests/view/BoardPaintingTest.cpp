@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -91,6 +92,48 @@ TEST(BoardPainting, ApplyColoursRepaintsWithTheNewColoursAndPattern)
     const QImage& tile = BackgroundPatternTiles()[4];
     EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 740, 300), PixelAt(tile, 740 % 128, 300 % 128));
     EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 20, 200), PixelAt(tile, 20, 200 % 128));
+}
+
+// The board is drawn in runs of empty cells; each cell must look as it does
+// drawn by itself: an empty one black with its grey lines and the board's grey
+// edge where that crosses it, a piece's one a bevel inside black separators.
+TEST(BoardPainting, TheBoardDrawnInRunsIsEveryCellDrawnByItself)
+{
+    CCraftedGame rows = StandardGame();
+    for (int column = 0; column < 12; ++column)
+        for (int row = 0; row < 12; ++row)
+            if ((column + 2 * row) % 5 < 2 || row == 11)
+                rows.board.CellAt(column, row).Set((column + row) % 4);
+    const QSize sizes[] = {{800, 570}, {333, 251}, {1000, 700}, {1917, 1046}};
+    for (const CCraftedGame& game : {StandardGame(), rows}) {
+        for (const QSize& size : sizes) {
+            CViewHarness harness(size.width(), size.height());
+            harness.Load(game);
+            const CBoardView& view = harness.View();
+            const CCellGrid& grid = view.BoardGrid();
+            QImage cellByCell = view.BackImage().copy();
+            {
+                QPainter surface(&cellByCell);
+                for (int column = 0; column < grid.columns; ++column) {
+                    for (int row = 0; row < grid.rows; ++row) {
+                        const CRect cell = grid.Cell(column, row);
+                        const CCell& content = game.board.CellAt(column, row);
+                        if (content.IsEmpty()) {
+                            FillSolid(surface, cell, kBlack);
+                            Outline3d(surface, cell, kBlack, kGridGrey);
+                            Outline3d(surface, grid.Area(), kGridGrey, kGridGrey, cell);
+                        } else {
+                            Outline3d(surface, cell, kBlack, kBlack);
+                            CBoardView::DrawBevelCell({cell.left, cell.top, cell.right - 1, cell.bottom - 1},
+                                                      view.Colours()[content.Get()], CBoardView::kBevelDepth,
+                                                      surface);
+                        }
+                    }
+                }
+            }
+            EXPECT_TRUE(cellByCell == view.BackImage()) << size.width() << " x " << size.height();
+        }
+    }
 }
 
 // Each view keeps its own pattern; one outside the seven becomes the nearest.

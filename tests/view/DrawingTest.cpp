@@ -122,6 +122,57 @@ TEST(FillRings, RowByRowGivesThePixelsOfTheOutlinesAndTheFill)
     }
 }
 
+TEST(FillGrid, RowByRowGivesThePixelsOfTheFillAndTheCellOutlines)
+{
+    struct CCase {
+        CRect r;
+        int cellWidth;
+        int cellHeight;
+        CRect clip;
+    };
+    // Whole and partial last cells, one-pixel cells, across the image's edges,
+    // clipped to a run of cells, to a part reaching out of r, and to nothing.
+    const CCase cases[] = {
+        {{3, 4, 33, 34}, 6, 6, {3, 4, 33, 34}},     {{2, 5, 37, 26}, 7, 3, {2, 5, 37, 26}},
+        {{1, 1, 12, 9}, 1, 1, {0, 0, 40, 40}},      {{-6, -3, 20, 15}, 4, 5, {-100, -100, 100, 100}},
+        {{25, 30, 55, 51}, 5, 7, {0, 0, 100, 100}}, {{4, 3, 36, 35}, 8, 8, {12, 11, 36, 19}},
+        {{4, 3, 36, 35}, 8, 8, {15, 9, 50, 25}},    {{5, 6, 29, 30}, 3, 4, {8, 8, 8, 20}},
+        {{5, 6, 29, 30}, 2, 3, {7, 10, 9, 11}},     {{3, 3, 11, 11}, 0, 4, {0, 0, 40, 40}},
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const CCase& c : cases) {
+            QImage direct = Paper();
+            direct.setDevicePixelRatio(ratio);
+            QImage painted = direct.copy();
+            QImage fallback = direct.copy();
+            {
+                QPainter plain(&direct);
+                FillGrid(plain, c.r, c.cellWidth, c.cellHeight, kTopLeft, kBottomRight, c.clip);
+                // A clipped painter makes FillGrid take the calls themselves.
+                QPainter clipped(&fallback);
+                clipped.setClipRect(QRect(-100, -100, 300, 300));
+                FillGrid(clipped, c.r, c.cellWidth, c.cellHeight, kTopLeft, kBottomRight, c.clip);
+                // What the grid is: the fill and the outlines, clipped by the painter.
+                QPainter reference(&painted);
+                reference.setClipRect(c.clip.Intersected(c.r).ToQRect());
+                if (c.cellWidth > 0 && c.cellHeight > 0) {
+                    FillSolid(reference, c.r, kTopLeft);
+                    for (int x = c.r.left; x < c.r.right; x += c.cellWidth)
+                        for (int y = c.r.top; y < c.r.bottom; y += c.cellHeight)
+                            Outline3d(reference, {x, y, x + c.cellWidth, y + c.cellHeight}, kTopLeft,
+                                      kBottomRight);
+                    Outline3d(reference, c.r, kBottomRight, kBottomRight);
+                }
+            }
+            const std::string label = "r " + std::to_string(c.r.left) + "," + std::to_string(c.r.top) +
+                                      " cells " + std::to_string(c.cellWidth) + " x " +
+                                      std::to_string(c.cellHeight) + ", ratio " + std::to_string(ratio);
+            EXPECT_TRUE(direct == painted) << label;
+            EXPECT_TRUE(fallback == painted) << label;
+        }
+    }
+}
+
 TEST(Outline3d, TopLeftEdgesStopOnePixelShortAndTheOtherCornersTakeTheBottomRightColour)
 {
     QImage image = Paper();

@@ -80,7 +80,7 @@ void CBoardView::LayOutAgain()
         RedrawAll();
 }
 
-void CBoardView::LayOut(int width, int height, int slotCount, bool boardDrawnNext)
+void CBoardView::LayOut(int width, int height, int slotCount, bool fieldsDrawnNext)
 {
     const int clientWidth = this->width();
     const int clientHeight = this->height();
@@ -125,7 +125,7 @@ void CBoardView::LayOut(int width, int height, int slotCount, bool boardDrawnNex
     m_fade = -1.0;
     m_slideFrame = -1;
     ArmAnimationTimerWhileAnimating();
-    DrawBackgroundAndFrames(border, margin, boardDrawnNext);
+    DrawBackgroundAndFrames(border, margin, fieldsDrawnNext);
     update();
 }
 

@@ -140,13 +140,13 @@ class CBoardView : public QWidget, public IBoardView {
     void ArmAnimationTimerWhileAnimating();
     void RedrawAllWhenRunning();
     // The layout of the board and the slots, and the background and frames
-    // drawn for it; with boardDrawnNext the board's field is left for the
-    // drawing of the board that follows at once.
-    void LayOut(int width, int height, int slotCount, bool boardDrawnNext);
+    // drawn for it; with fieldsDrawnNext the board's and the slots' fields are
+    // left for the drawing of the board and the slots that follows at once.
+    void LayOut(int width, int height, int slotCount, bool fieldsDrawnNext);
     // Lays the same board out again (a new size, colours or pattern) and draws
     // all that a running game shows.
     void LayOutAgain();
-    void DrawBackgroundAndFrames(int border, int slotMargin, bool boardDrawnNext);
+    void DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext);
     void DrawPlainBoard(QPainter& surface);
     // How a cell of the plain board looks: its colour, colour index and whether
     // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.

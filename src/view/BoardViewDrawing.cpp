@@ -27,26 +27,17 @@ CColour Dimmed(CColour colour)
 
 // A black field in three rings of the frame's colours; the part left out is
 // not filled (drawn over right after).
-void DrawFramedField(QPainter& surface, CRect r, CColour topLeft, CColour bottomRight,
+void DrawFramedField(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight,
                      const CRect& leftOut = {})
 {
-    if (leftOut.IsEmpty()) {
-        FillSolid(surface, r, kBlack);
-    } else {
-        FillSolid(surface, {r.left, r.top, r.right, leftOut.top}, kBlack);
-        FillSolid(surface, {r.left, leftOut.bottom, r.right, r.bottom}, kBlack);
-        FillSolid(surface, {r.left, leftOut.top, leftOut.left, leftOut.bottom}, kBlack);
-        FillSolid(surface, {leftOut.right, leftOut.top, r.right, leftOut.bottom}, kBlack);
-    }
-    for (int ring = 0; ring < kFrameRings; ++ring) {
-        r = r.Inflated(1);
-        Outline3d(surface, r, topLeft, bottomRight);
-    }
+    const CColour outerTopLeft[kFrameRings] = {topLeft, topLeft, topLeft};
+    const CColour outerBottomRight[kFrameRings] = {bottomRight, bottomRight, bottomRight};
+    FillRings(surface, r.Inflated(kFrameRings), outerTopLeft, outerBottomRight, kBlack, leftOut);
 }
 
 } // namespace
 
-void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool boardDrawnNext)
+void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext)
 {
     // The board field is drawn over and the window no longer shows the back image.
     m_drawnCells.clear();
@@ -88,12 +79,13 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool boardD
     DrawBumpEdge(surface, client, palette());
 
     DrawFramedField(surface, boardField, kFrameTopLeft, kFrameBottomRight,
-                    boardDrawnNext ? m_boardGrid.Area() : CRect{});
+                    fieldsDrawnNext ? m_boardGrid.Area() : CRect{});
     for (std::size_t i = 0; i < m_slotGrids.size(); ++i) {
         const bool head = i == 0;
         DrawFramedField(surface, m_slotGrids[i].Area().Inflated(slotMargin),
                         head ? kHeadSlotTopLeft : kFrameTopLeft,
-                        head ? kHeadSlotBottomRight : kFrameBottomRight);
+                        head ? kHeadSlotBottomRight : kFrameBottomRight,
+                        fieldsDrawnNext ? m_slotGrids[i].Area() : CRect{});
     }
 }
 

@@ -61,6 +61,20 @@ void FillRun(QPainter& surface, int x, int y, int width, int height, CColour col
     }
 }
 
+// Every pixel of r but those in leftOut takes the colour.
+void FillSolidLeavingOut(QPainter& surface, const CRect& r, CColour colour, const CRect& leftOut)
+{
+    const CRect out = leftOut.Intersected(r);
+    if (out.IsEmpty()) {
+        FillRun(surface, r.left, r.top, r.Width(), r.Height(), colour);
+        return;
+    }
+    FillRun(surface, r.left, r.top, r.Width(), out.top - r.top, colour);
+    FillRun(surface, r.left, out.bottom, r.Width(), r.bottom - out.bottom, colour);
+    FillRun(surface, r.left, out.top, out.left - r.left, out.Height(), colour);
+    FillRun(surface, out.right, out.top, r.right - out.right, out.Height(), colour);
+}
+
 } // namespace
 
 CRect CRect::United(const CRect& other) const
@@ -162,7 +176,7 @@ void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour botto
 }
 
 void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLeft,
-               std::span<const CColour> bottomRight, CColour inside)
+               std::span<const CColour> bottomRight, CColour inside, const CRect& leftOut)
 {
     const int rings = static_cast<int>(std::min(topLeft.size(), bottomRight.size()));
     int scale = 1;
@@ -175,7 +189,7 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
             Outline3d(surface, ring, topLeft[i], bottomRight[i]);
             ring = ring.Inflated(-1);
         }
-        FillSolid(surface, ring, inside);
+        FillSolidLeavingOut(surface, ring, inside, leftOut);
         return;
     }
     auto pixel = [](CColour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); };
@@ -185,7 +199,8 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
     for (int y = top; y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
         auto put = [line, width](int from, int to, QRgb value) {
-            std::fill(line + std::clamp(from, 0, width), line + std::clamp(to, 0, width), value);
+            if (from < to)
+                std::fill(line + std::clamp(from, 0, width), line + std::clamp(to, 0, width), value);
         };
         // Rows in the top or bottom band cross ring band; the rings outside it
         // give the row its first and last pixels, left and right.
@@ -198,7 +213,12 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
         const int from = r.left + band;
         const int to = r.right - band;
         if (band == rings) {
-            put(from, to, pixel(inside));
+            if (leftOut.top <= y && y < leftOut.bottom && !leftOut.IsEmpty()) {
+                put(from, std::min(to, leftOut.left), pixel(inside));
+                put(std::max(from, leftOut.right), to, pixel(inside));
+            } else {
+                put(from, to, pixel(inside));
+            }
         } else if (fromBottom == band) {
             put(from, to, pixel(bottomRight[band])); // a ring's bottom row
         } else {
@@ -235,35 +255,37 @@ void FillGrid(QPainter& surface, const CRect& r, int cellWidth, int cellHeight, 
     const int bottom = std::min(drawn.bottom * scale, image->height());
     if (left >= right || top >= bottom)
         return;
-    // Calls each(first, end, isLine) for the device pixels [first, end) of each
-    // logical column (or row) from first to end: a line is r's first or last or
-    // a cell's last, counted along without a division per pixel.
-    auto forEachLogical = [scale](int first, int end, int rFirst, int rEnd, int cellSize, auto each) {
-        int logical = first / scale;
-        int inCell = (logical - rFirst) % cellSize;
-        for (int device = first; device < end; ++logical) {
-            const int next = std::min((logical + 1) * scale, end);
-            each(device, next, logical == rFirst || logical == rEnd - 1 || inCell == cellSize - 1);
-            device = next;
-            inCell = inCell + 1 == cellSize ? 0 : inCell + 1;
-        }
+    // The row of a cell's inside: the fill, and the lines' device pixels over it.
+    std::vector<QRgb> gridRow(static_cast<std::size_t>(right - left), insidePixel);
+    auto drawColumnLine = [&](int x) {
+        const int from = std::max(x * scale, left);
+        const int to = std::min((x + 1) * scale, right);
+        if (from < to)
+            std::fill(gridRow.begin() + (from - left), gridRow.begin() + (to - left), linePixel);
     };
-    std::vector<QRgb> gridRow(static_cast<std::size_t>(right - left));
-    forEachLogical(left, right, r.left, r.right, cellWidth, [&](int first, int end, bool isLine) {
-        std::fill(gridRow.begin() + (first - left), gridRow.begin() + (end - left),
-                  isLine ? linePixel : insidePixel);
-    });
+    drawColumnLine(r.left);
+    drawColumnLine(r.right - 1);
+    int cellEnd = r.left + cellWidth - 1;
+    if (cellEnd < drawn.left)
+        cellEnd += (drawn.left - cellEnd + cellWidth - 1) / cellWidth * cellWidth;
+    for (; cellEnd < drawn.right; cellEnd += cellWidth)
+        drawColumnLine(cellEnd);
+    // Row by row: a line is r's first or last row or a cell's last, counted
+    // along without a division per row.
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
-    forEachLogical(top, bottom, r.top, r.bottom, cellHeight, [&](int first, int end, bool isLine) {
-        for (int y = first; y < end; ++y) {
+    int inCell = (top / scale - r.top) % cellHeight;
+    for (int row = top / scale; row * scale < bottom; ++row) {
+        const bool isLine = row == r.top || row == r.bottom - 1 || inCell == cellHeight - 1;
+        for (int y = std::max(row * scale, top); y < std::min((row + 1) * scale, bottom); ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride) + left;
             if (isLine)
                 std::fill(line, line + (right - left), linePixel);
             else
                 std::memcpy(line, gridRow.data(), gridRow.size() * sizeof(QRgb));
         }
-    });
+        inCell = inCell + 1 == cellHeight ? 0 : inCell + 1;
+    }
 }
 
 void DrawBumpEdge(QPainter& surface, const CRect& r, const QPalette& palette)

@@ -101,10 +101,10 @@ void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour botto
 void Outline3d(QPainter& surface, const CRect& r, CColour topLeft, CColour bottomRight, const CRect& clip);
 // Concentric outlines, ring i one pixel inside ring i - 1 and drawn as
 // Outline3d draws it in topLeft[i] and bottomRight[i], around a fill of what
-// is left inside: the pixels of those calls one after another, written row by
-// row where the fills go straight into the pixels.
+// is left inside but leftOut: the pixels of those calls one after another,
+// written row by row where the fills go straight into the pixels.
 void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLeft,
-               std::span<const CColour> bottomRight, CColour inside);
+               std::span<const CColour> bottomRight, CColour inside, const CRect& leftOut = {});
 
 // An empty field of cellWidth x cellHeight cells laid from r's top left: r in
 // inside, with one-pixel lines in lines along r's four edges and along every

@@ -98,26 +98,37 @@ TEST(FillRings, RowByRowGivesThePixelsOfTheOutlinesAndTheFill)
     // rings than a third of a side (which only the calls can draw).
     const CRect rects[] = {{3, 4, 17, 19},  {-5, -2, 9, 12}, {30, 28, 52, 47}, {2, 30, 14, 43},
                            {20, 1, 33, 13}, {6, 22, 10, 26}, {24, 14, 29, 40}};
+    // What the fill leaves out, as far as r's own offsets go: nothing, a hole in
+    // the middle, one reaching over the rings and out of r, one at the corner.
+    const CRect leftOuts[] = {{}, {5, 5, 8, 9}, {-3, 6, 4, 30}, {0, 0, 6, 6}};
     for (const qreal ratio : {1.0, 2.0}) {
         for (int rings = 0; rings <= 4; ++rings) {
-            QImage rowByRow = Paper();
-            rowByRow.setDevicePixelRatio(ratio);
-            QImage calls = rowByRow.copy();
-            {
-                QPainter direct(&rowByRow);
-                QPainter clipped(&calls);
-                clipped.setClipRect(QRect(-100, -100, 300, 300));
-                for (const CRect& r : rects) {
-                    FillRings(direct, r, std::span(light, rings), std::span(dark, rings), kTopLeft);
-                    CRect ring = r;
-                    for (int i = 0; i < rings; ++i) {
-                        Outline3d(clipped, ring, light[i], dark[i]);
-                        ring = ring.Inflated(-1);
+            for (const CRect& leftOut : leftOuts) {
+                QImage rowByRow = Paper();
+                rowByRow.setDevicePixelRatio(ratio);
+                QImage calls = rowByRow.copy();
+                {
+                    QPainter direct(&rowByRow);
+                    QPainter clipped(&calls);
+                    for (const CRect& r : rects) {
+                        const CRect out = leftOut.IsEmpty()
+                                              ? CRect{}
+                                              : CRect{r.left + leftOut.left, r.top + leftOut.top,
+                                                      r.left + leftOut.right, r.top + leftOut.bottom};
+                        FillRings(direct, r, std::span(light, rings), std::span(dark, rings), kTopLeft, out);
+                        clipped.setClipRect(QRect(-100, -100, 300, 300));
+                        CRect ring = r;
+                        for (int i = 0; i < rings; ++i) {
+                            Outline3d(clipped, ring, light[i], dark[i]);
+                            ring = ring.Inflated(-1);
+                        }
+                        clipped.setClipRegion(QRegion(-100, -100, 300, 300) - out.ToQRect());
+                        FillSolid(clipped, ring, kTopLeft);
                     }
-                    FillSolid(clipped, ring, kTopLeft);
                 }
+                EXPECT_TRUE(rowByRow == calls) << rings << " rings at ratio " << ratio << ", left out "
+                                               << leftOut.left << "," << leftOut.top;
             }
-            EXPECT_TRUE(rowByRow == calls) << rings << " rings at ratio " << ratio;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -25,6 +26,22 @@ namespace {
 // The selector's field leaves a light grey band of the strip below it.
 constexpr int kSelectorFieldHeight = CMainWindow::kStripHeight - 6;
 
+// The client's own style: the application's, except that the main window's
+// layout sets the client's geometry at once instead of through an animation of
+// no length that it builds and throws away at every resize. The client draws
+// nothing with it, and its children keep the application's style.
+class CClientStyle : public QProxyStyle {
+  public:
+    CClientStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Widget_Animation_Duration)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
@@ -32,6 +49,10 @@ CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
     ReadStartupFiles();
     setWindowTitle(tr("Zantrel!"));
     m_client = new QWidget(this);
+    // Made after the client, so that it goes after it.
+    auto* clientStyle = new CClientStyle;
+    clientStyle->setParent(this);
+    m_client->setStyle(clientStyle);
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     CreateMenus();

@@ -1,6 +1,9 @@
 // The strip across the top of the main window, the board view below it, and the caption.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRect>
 #include <ostream>
@@ -88,6 +91,25 @@ TEST_F(MainWindowLayout, ResizingTheFrameLaysTheStripOutForTheNewClient)
     EXPECT_EQ(test::FindButton(window, "Help!")->geometry().right() + 1, 6 * u);
     EXPECT_EQ(window.ScoreDisplay().geometry().right() + 1, 700);
     EXPECT_EQ(window.BoardView().geometry(), QRect(0, 30, 700, client.height() - 30));
+}
+
+// The main window's layout places the client at once at every resize, with no
+// animation made and thrown away; the strip's controls keep the application's
+// style, so that they look as they always did.
+TEST_F(MainWindowLayout, AResizePlacesTheClientWithoutAnAnimationAndTheStripKeepsTheApplicationsStyle)
+{
+    CMainWindow& window = OpenWindow();
+    for (const QSize size : {QSize(700, 500), QSize(640, 480), QSize(900, 620)}) {
+        window.resize(size);
+        EXPECT_EQ(window.Client().width(), size.width());
+        EXPECT_TRUE(window.Client().findChildren<QPropertyAnimation*>().isEmpty())
+            << size.width() << " x " << size.height();
+    }
+    for (const char* text : {"New", "Undo", "Help!"})
+        EXPECT_EQ(test::FindButton(window, text)->style(), QApplication::style()) << text;
+    EXPECT_EQ(window.LevelSelector().style(), QApplication::style());
+    EXPECT_EQ(window.BoardView().style(), QApplication::style());
+    EXPECT_EQ(window.menuBar()->style(), QApplication::style());
 }
 
 // A client width and the strip's unit u = (width + 6) / 12 that it gives.

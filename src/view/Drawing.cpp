@@ -133,10 +133,15 @@ bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area)
         return false;
     const int tileWidth = tile.width();
     const int tileHeight = tile.height();
+    // Found once: QImage::scanLine checks for a shared image at every call.
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* tileBits = tile.constBits();
+    const qsizetype tileStride = tile.bytesPerLine();
     for (const QRect& part : area& image.rect()) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tileHeight));
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const auto* source = reinterpret_cast<const QRgb*>(tileBits + (y % tileHeight) * tileStride);
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = part.left(); x <= part.right();) {
                 const int run = std::min(tileWidth - x % tileWidth, part.right() + 1 - x);
                 std::memcpy(line + x, source + x % tileWidth, static_cast<std::size_t>(run) * sizeof(QRgb));
@@ -196,8 +201,10 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
     const int top = std::max(r.top, 0);
     const int bottom = std::min(r.bottom, image->height());
     const int width = image->width();
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         auto put = [line, width](int from, int to, QRgb value) {
             if (from < to)
                 std::fill(line + std::clamp(from, 0, width), line + std::clamp(to, 0, width), value);

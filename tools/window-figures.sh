@@ -8,6 +8,8 @@
 #   idle                   context switches (all threads) and CPU over 10 s
 #   resize                 CPU per step of a sweep of window sizes, 400 x 300 to
 #                          1900 x 1050 and back
+#   resize at full size    CPU per step between 1900 x 1050 and 1850 x 1025, where
+#                          the backing store need not grow
 #   memory                 resident set after the start, peak after the sweep,
 #                          resident set 3 s after shrinking back to the start's size
 #
@@ -150,7 +152,8 @@ measure_start() {
     echo "$(($(date -ud "$first" +%s%3N) - start)) $(($(date -ud "$last" +%s%3N) - start))"
 }
 
-# idle, resize and memory: prints "switches idle_cpu_ms resize_cpu_us start_mb peak_mb shrunk_mb"
+# idle, resize and memory: prints
+# "switches idle_cpu_ms resize_cpu_us large_resize_cpu_us start_mb peak_mb shrunk_mb"
 measure_running() {
     local program="$1" pid window folder
     folder=$(game_folder normal)
@@ -187,6 +190,20 @@ measure_running() {
     done
     sleep 0.5
     cpu_sweep1=$(cpu_ns "$pid")
+    local large_steps=0 cpu_large0 cpu_large1
+    xdotool windowsize "$window" 1900 1050
+    sleep 0.5
+    cpu_large0=$(cpu_ns "$pid")
+    for _ in $(seq 30); do
+        for size in "1850 1025" "1900 1050"; do
+            # shellcheck disable=SC2086
+            xdotool windowsize "$window" $size
+            sleep 0.03
+            large_steps=$((large_steps + 1))
+        done
+    done
+    sleep 0.5
+    cpu_large1=$(cpu_ns "$pid")
     local peak
     peak=$(status_kb "$pid" VmHWM)
     xdotool windowsize "$window" "$start_width" "$start_height"
@@ -196,6 +213,7 @@ measure_running() {
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "$((switches1 - switches0)) $(((cpu1 - cpu0) / 1000000)) $(((cpu_sweep1 - cpu_sweep0) / steps / 1000))" \
+        "$(((cpu_large1 - cpu_large0) / large_steps / 1000))" \
         "$((rss_start / 1024)) $((peak / 1024)) $((rss_shrunk / 1024))"
 }
 
@@ -207,12 +225,12 @@ for run in $(seq 1 "$RUNS"); do
         program="$GAME"
         [ "$who" = bare ] && program="$WORK/bare"
         read -r first last < <(measure_start "$program")
-        read -r switches idle resize rss peak shrunk < <(measure_running "$program")
-        for key in first last switches idle resize rss peak shrunk; do
+        read -r switches idle resize large rss peak shrunk < <(measure_running "$program")
+        for key in first last switches idle resize large rss peak shrunk; do
             figures[$who.$key]+="${!key} "
         done
         echo "run $run $who: first $first ms, last $last ms, idle $switches switches $idle ms," \
-            "resize $resize us/step, memory $rss / $peak / $shrunk MB" >&2
+            "resize $resize us/step, at full size $large us/step, memory $rss / $peak / $shrunk MB" >&2
     done
 done
 
@@ -225,6 +243,7 @@ row "start -> last paint of the start (ms)" last
 row "idle: context switches in ${IDLE_SECONDS} s" switches
 row "idle: CPU in ${IDLE_SECONDS} s (ms)" idle
 row "CPU per resize step (us)" resize
+row "CPU per resize step at full size (us)" large
 row "resident after start (MB)" rss
 row "peak after the resize sweep (MB)" peak
 row "resident 3 s after shrinking back (MB)" shrunk

@@ -35,6 +35,8 @@ Bytes Track(const Bytes& events)
                    0,
                    static_cast<std::uint8_t>(events.size() >> 8),
                    static_cast<std::uint8_t>(events.size())};
+    // Room first: GCC 12 at -O3 warns of a bounds fault in the growing insert that cannot happen.
+    chunk.reserve(chunk.size() + events.size());
     chunk.insert(chunk.end(), events.begin(), events.end());
     return chunk;
 }

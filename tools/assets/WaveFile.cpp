@@ -16,7 +16,8 @@ void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int size)
 
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag)
 {
-    out.insert(out.end(), tag.begin(), tag.end());
+    for (const char letter : tag)
+        out.push_back(static_cast<std::uint8_t>(letter));
 }
 
 } // namespace

@@ -195,9 +195,8 @@ measure_running() {
     sleep 0.5
     cpu_large0=$(cpu_ns "$pid")
     for _ in $(seq 30); do
-        for size in "1850 1025" "1900 1050"; do
-            # shellcheck disable=SC2086
-            xdotool windowsize "$window" $size
+        for size in 1850x1025 1900x1050; do
+            xdotool windowsize "$window" "${size%x*}" "${size#*x}"
             sleep 0.03
             large_steps=$((large_steps + 1))
         done

@@ -11,7 +11,7 @@
 #include "Registration.h"
 #include "engine/Archive.h"
 #include "engine/FileTags.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 #include "sim/Simulator.h"
 
 namespace zantrel::bench {

@@ -16,8 +16,8 @@
 #include "app/MainWindow.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
-#include "engine/SavedGameFile.h"
-#include "sim/SimFakes.h"
+#include "engine/SavedGameBytes.h"
+#include "fakes/SimFakes.h"
 #include "support/CraftedGame.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
@@ -81,7 +81,7 @@ class CLoadedView {
   private:
     CRandom m_random;
     CGame m_game{m_random};
-    sim::CFakeScoreDisplay m_display;
+    fakes::CFakeScoreDisplay m_display;
     std::unique_ptr<CBoardView> m_view;
     CPaintCounter m_paints;
 };

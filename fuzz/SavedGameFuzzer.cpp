@@ -10,7 +10,7 @@
 
 #include "engine/Game.h"
 #include "engine/Random.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 #include "sim/Simulator.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LockFiles.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 #include "files/FileNames.h"
 
 namespace zantrel {

@@ -14,7 +14,7 @@
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
-#include "music/MusicPlayerWindow.h"
+#include "app/MusicPlayerWindow.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"

@@ -16,7 +16,7 @@
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
-#include "music/MusicPlayerWindow.h"
+#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {

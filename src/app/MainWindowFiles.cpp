@@ -15,7 +15,7 @@
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/SavedFrame.h"
-#include "music/MusicPlayerWindow.h"
+#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "engine/Level.h"
-#include "player/DifficultyEstimate.h"
+#include "autoplay/DifficultyEstimate.h"
 
 namespace zantrel {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Archive.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 
 namespace zantrel {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <utility>
 
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 
 namespace zantrel {
 

@@ -2,7 +2,7 @@
 
 #include "FileNames.h"
 #include "engine/Archive.h"
-#include "engine/SavedGameFile.h"
+#include "files/SavedGameFile.h"
 
 namespace zantrel {
 

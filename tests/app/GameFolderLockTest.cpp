@@ -17,7 +17,7 @@
 #include "AppTestSupport.h"
 #include "app/GameFolderLock.h"
 #include "app/LockFiles.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 
 namespace zantrel::test {
 namespace {

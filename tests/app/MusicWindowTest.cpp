@@ -11,7 +11,7 @@
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "files/MusicPrefsFile.h"
-#include "music/MusicPlayerWindow.h"
+#include "app/MusicPlayerWindow.h"
 
 namespace zantrel::test {
 namespace {

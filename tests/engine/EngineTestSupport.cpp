@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Archive.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 
 namespace zantrel::test {
 
@@ -80,26 +80,26 @@ void PutUInt16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16
 
 void CRecordingView::SetBoardSize(int width, int height, int slots)
 {
-    sim::CFakeBoardView::SetBoardSize(width, height, slots);
+    fakes::CFakeBoardView::SetBoardSize(width, height, slots);
     m_calls.push_back("SetBoardSize " + std::to_string(width) + " " + std::to_string(height) + " " +
                       std::to_string(slots));
 }
 
 void CRecordingScoreDisplay::SetTarget(int score)
 {
-    sim::CFakeScoreDisplay::SetTarget(score);
+    fakes::CFakeScoreDisplay::SetTarget(score);
     m_calls.push_back("SetTarget " + std::to_string(score));
 }
 
 void CRecordingScoreDisplay::ShowNow(int score)
 {
-    sim::CFakeScoreDisplay::ShowNow(score);
+    fakes::CFakeScoreDisplay::ShowNow(score);
     m_calls.push_back("ShowNow " + std::to_string(score));
 }
 
 void CRecordingScoreDisplay::SkipToTarget()
 {
-    sim::CFakeScoreDisplay::SkipToTarget();
+    fakes::CFakeScoreDisplay::SkipToTarget();
     m_calls.push_back("SkipToTarget");
 }
 
@@ -148,7 +148,7 @@ void CGameHarness::Load(const CCraftedGame& content)
 
 void CGameHarness::ClickSlot(int slot)
 {
-    auto [x, y] = sim::CFakeBoardView::PointOfSlot(slot);
+    auto [x, y] = fakes::CFakeBoardView::PointOfSlot(slot);
     game.OnBoardClick(x, y);
 }
 
@@ -161,7 +161,7 @@ void CGameHarness::DropAt(int x, int y)
 std::vector<int> CGameHarness::SoundIds() const
 {
     std::vector<int> ids;
-    for (const sim::CSoundRecorder::Played& sound : sounds.m_played)
+    for (const fakes::CSoundRecorder::Played& sound : sounds.m_played)
         ids.push_back(sound.id);
     return ids;
 }

@@ -10,7 +10,7 @@
 #include "engine/Level.h"
 #include "engine/Piece.h"
 #include "engine/Random.h"
-#include "sim/SimFakes.h"
+#include "fakes/SimFakes.h"
 #include "support/CraftedGame.h"
 #include "support/LevelBuilder.h"
 
@@ -37,7 +37,7 @@ void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t
 void PutUInt16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);
 
 // A view that also lists the calls the game makes on it.
-class CRecordingView : public sim::CFakeBoardView {
+class CRecordingView : public fakes::CFakeBoardView {
   public:
     void RedrawHeldPiece() override { m_calls.push_back("RedrawHeldPiece"); }
     void RedrawBoard() override { m_calls.push_back("RedrawBoard"); }
@@ -53,7 +53,7 @@ class CRecordingView : public sim::CFakeBoardView {
 };
 
 // A score display that also lists the calls the game makes on it.
-class CRecordingScoreDisplay : public sim::CFakeScoreDisplay {
+class CRecordingScoreDisplay : public fakes::CFakeScoreDisplay {
   public:
     void SetTarget(int score) override;
     void ShowNow(int score) override;
@@ -99,10 +99,10 @@ class CGameHarness {
     CRandom random;
     CRecordingView view;
     CRecordingScoreDisplay display;
-    sim::CFakeUndoControl undo;
+    fakes::CFakeUndoControl undo;
     CScriptedHighScoreDialog highScores;
-    sim::CFakeGameOverDialog gameOver;
-    sim::CSoundRecorder sounds;
+    fakes::CFakeGameOverDialog gameOver;
+    fakes::CSoundRecorder sounds;
     CGame game;
 };
 

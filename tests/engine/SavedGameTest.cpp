@@ -7,8 +7,8 @@
 
 #include "EngineTestSupport.h"
 #include "engine/Archive.h"
-#include "engine/FileIo.h"
-#include "engine/SavedGameFile.h"
+#include "files/FileIo.h"
+#include "files/SavedGameFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace zantrel::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 
 namespace zantrel::test {
 namespace {
@@ -11,7 +11,7 @@ using Played = std::vector<std::pair<int, bool>>;
 Played PlayedOf(const CGameHarness& harness)
 {
     Played played;
-    for (const sim::CSoundRecorder::Played& sound : harness.sounds.m_played)
+    for (const fakes::CSoundRecorder::Played& sound : harness.sounds.m_played)
         played.emplace_back(sound.id, sound.noStop);
     return played;
 }
@@ -69,10 +69,10 @@ TEST(Sounds, AGameWithoutAPlayerIsSilent)
 {
     CRandom random;
     CGame game(random);
-    sim::CFakeBoardView view;
+    fakes::CFakeBoardView view;
     game.AttachViews(&view, nullptr);
     game.NewGame(true);
-    auto [x, y] = sim::CFakeBoardView::PointOfSlot(0);
+    auto [x, y] = fakes::CFakeBoardView::PointOfSlot(0);
     game.OnBoardClick(x, y);
     game.OnBoardRightClick();
     game.Undo();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 
 namespace zantrel::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "FileTestSupport.h"
 #include "engine/Archive.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "levels/LevelTable.h"

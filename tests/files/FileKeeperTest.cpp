@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 #include "files/FileKeeper.h"
 
 namespace zantrel::test {

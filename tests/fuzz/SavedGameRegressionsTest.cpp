@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 #include "sim/Simulator.h"
 
 namespace zantrel::test {

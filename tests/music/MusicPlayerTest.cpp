@@ -10,14 +10,14 @@
 #include "files/MusicPrefsFile.h"
 #include "music/MusicPlayer.h"
 #include "music/SongFolder.h"
-#include "sim/MusicFakes.h"
+#include "fakes/MusicFakes.h"
 
 namespace zantrel::test {
 namespace {
 
-using sim::CFakeMidiDevice;
-using sim::CFakeMusicHost;
-using sim::CFakeSongFolders;
+using fakes::CFakeMidiDevice;
+using fakes::CFakeMusicHost;
+using fakes::CFakeSongFolders;
 
 // A player over a fake folder "songs" of N songs, a fake synthesizer and a
 // fake window whose timer ticks only while it runs.

@@ -7,7 +7,7 @@
 #include "SimProcess.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
-#include "engine/SavedGameFile.h"
+#include "files/SavedGameFile.h"
 
 namespace zantrel::test {
 namespace {

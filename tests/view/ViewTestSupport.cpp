@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "engine/SavedGameFile.h"
+#include "engine/SavedGameBytes.h"
 
 namespace zantrel::test {
 

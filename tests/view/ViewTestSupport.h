@@ -12,7 +12,7 @@
 #include "engine/Level.h"
 #include "engine/Piece.h"
 #include "engine/Random.h"
-#include "sim/SimFakes.h"
+#include "fakes/SimFakes.h"
 #include "support/CraftedGame.h"
 #include "view/BoardView.h"
 
@@ -67,7 +67,7 @@ class CViewHarness {
   private:
     CRandom m_random;
     CGame m_game{m_random};
-    sim::CFakeScoreDisplay m_display;
+    fakes::CFakeScoreDisplay m_display;
     std::unique_ptr<CBoardView> m_view;
 };
 

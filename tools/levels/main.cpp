@@ -11,7 +11,7 @@
 
 #include "LevelTable.h"
 #include "engine/Archive.h"
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 

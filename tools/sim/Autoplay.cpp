@@ -7,7 +7,7 @@
 
 #include "Simulator.h"
 #include "engine/Random.h"
-#include "player/GreedyPlayer.h"
+#include "autoplay/GreedyPlayer.h"
 
 namespace zantrel::sim {
 

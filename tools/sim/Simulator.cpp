@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "engine/SavedGameFile.h"
+#include "files/SavedGameFile.h"
 
 namespace zantrel::sim {
 

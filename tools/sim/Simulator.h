@@ -6,12 +6,22 @@
 #include <string>
 #include <string_view>
 
-#include "MusicFakes.h"
-#include "SimFakes.h"
+#include "fakes/MusicFakes.h"
+#include "fakes/SimFakes.h"
 #include "engine/Game.h"
 #include "music/MusicPlayer.h"
 
 namespace zantrel::sim {
+
+using fakes::CFakeBoardView;
+using fakes::CFakeGameOverDialog;
+using fakes::CFakeHighScoreDialog;
+using fakes::CFakeMidiDevice;
+using fakes::CFakeMusicHost;
+using fakes::CFakeScoreDisplay;
+using fakes::CFakeSongFolders;
+using fakes::CFakeUndoControl;
+using fakes::CSoundRecorder;
 
 // A scenario line that cannot be run.
 class CScenarioError : public std::runtime_error {

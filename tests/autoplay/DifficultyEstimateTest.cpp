@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Random.h"
-#include "player/DifficultyEstimate.h"
+#include "autoplay/DifficultyEstimate.h"
 #include "sim/Autoplay.h"
 
 namespace zantrel::test {

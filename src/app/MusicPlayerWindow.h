@@ -3,8 +3,8 @@
 #include <QBasicTimer>
 #include <QWidget>
 
-#include "MusicPlayer.h"
-#include "SongFolder.h"
+#include "music/MusicPlayer.h"
+#include "music/SongFolder.h"
 #include "audio/ModuleMidiSynthesizer.h"
 
 namespace zantrel {

@@ -7,7 +7,7 @@
 
 #include "music/MusicInterfaces.h"
 
-namespace zantrel::sim {
+namespace zantrel::fakes {
 
 // Folders of made-up songs: folder F with N songs holds "song-0000.mid" to
 // "song-<N-1>.mid" (listed in reverse, beside a file that is no song), so that
@@ -67,4 +67,4 @@ class CFakeMusicHost : public IMusicPlayerHost {
     std::vector<std::string> m_reported;
 };
 
-} // namespace zantrel::sim
+} // namespace zantrel::fakes

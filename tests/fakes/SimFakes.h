@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/GameInterfaces.h"
-#include "player/HeadlessBoardView.h"
+#include "autoplay/HeadlessBoardView.h"
 
-namespace zantrel::sim {
+namespace zantrel::fakes {
 
 // The simulator clicks through the player's board view without pixels.
 using CFakeBoardView = CHeadlessBoardView;
@@ -57,4 +57,4 @@ class CSoundRecorder : public ISoundPlayer {
     std::vector<Played> m_played;
 };
 
-} // namespace zantrel::sim
+} // namespace zantrel::fakes

@@ -1,7 +1,6 @@
-#include "SavedGameFile.h"
+#include "SavedGameBytes.h"
 
 #include "Archive.h"
-#include "FileIo.h"
 #include "FileTags.h"
 #include "Game.h"
 
@@ -26,17 +25,6 @@ bool LoadSavedGameBytes(CGame& game, std::span<const std::uint8_t> bytes)
     } catch (const CArchiveError&) {
         return false;
     }
-}
-
-bool StoreSavedGameFile(CGame& game, const std::filesystem::path& path)
-{
-    return WriteFileReplacing(path, SavedGameBytes(game));
-}
-
-bool LoadSavedGameFile(CGame& game, const std::filesystem::path& path)
-{
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-    return bytes && LoadSavedGameBytes(game, *bytes);
 }
 
 } // namespace zantrel

@@ -1,6 +1,6 @@
 #include "SimFakes.h"
 
-namespace zantrel::sim {
+namespace zantrel::fakes {
 
 CHighScoreTable CFakeHighScoreDialog::Run(const CHighScoreTable& table, int newEntry)
 {
@@ -13,4 +13,4 @@ CHighScoreTable CFakeHighScoreDialog::Run(const CHighScoreTable& table, int newE
     return result;
 }
 
-} // namespace zantrel::sim
+} // namespace zantrel::fakes

@@ -12,9 +12,9 @@
 
 #include <sys/stat.h>
 
-#include "engine/FileIo.h"
+#include "files/FileIo.h"
 #include "engine/Game.h"
-#include "engine/SavedGameFile.h"
+#include "files/SavedGameFile.h"
 
 namespace zantrel::test {
 namespace {

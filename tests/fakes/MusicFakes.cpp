@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-namespace zantrel::sim {
+namespace zantrel::fakes {
 
 std::vector<std::string> CFakeSongFolders::FileNames(const std::string& folder) const
 {
@@ -76,4 +76,4 @@ std::string CFakeMusicHost::ChooseSongFile(const std::string& startFolder)
     return m_nextChoice;
 }
 
-} // namespace zantrel::sim
+} // namespace zantrel::fakes

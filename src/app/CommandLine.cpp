@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "GameFolder.h"
+#include "Translations.h"
 
 namespace zantrel {
 
@@ -109,6 +110,7 @@ int PrepareStart(int argc, char** argv)
     // A plain core application: --help and --version work without a display.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZANTREL_VERSION));
+    InstallPlayersTranslations(core);
     const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     Print(stdout, commandLine.output);
     Print(stderr, commandLine.errors);

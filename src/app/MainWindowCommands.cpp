@@ -40,21 +40,21 @@ struct CMenuPopup {
 };
 
 const CMenuPopup kMainMenu[] = {
-    {"File", {{kCmdExit, "Exit"}}},
-    {"Prefs",
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "File"), {{kCmdExit, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Exit")}}},
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Prefs"),
      {{kOptionItems, nullptr},
       {0, nullptr},
-      {kCmdChangeColours, "Change Colours..."},
-      {kCmdSetMusicFolder, "Set Music Folder"},
+      {kCmdChangeColours, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Change Colours...")},
+      {kCmdSetMusicFolder, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Set Music Folder")},
       {0, nullptr},
       {kAidItems, nullptr}}},
-    {"Level",
-     {{kCmdShowHighScores, "Show High Scores"},
-      {kCmdShowCurrentRules, "Show Current Rules"},
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Level"),
+     {{kCmdShowHighScores, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show High Scores")},
+      {kCmdShowCurrentRules, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Current Rules")},
       {0, nullptr},
-      {kCmdAddNewLevel, "Add New Level"},
-      {kCmdDeleteThisLevel, "Delete This Level"}}},
-    {"Help", {{kCmdManual, "Manual"}, {kCmdAbout, "About"}}},
+      {kCmdAddNewLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Add New Level")},
+      {kCmdDeleteThisLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Delete This Level")}}},
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Help"), {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual")}, {kCmdAbout, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "About")}}},
 };
 
 } // namespace

@@ -60,12 +60,12 @@ void CDifficultyEstimator::OnRunFinished()
 
 QString CDifficultyEstimator::Describe(const CDifficultyEstimate& estimate)
 {
-    // The texts are English, so are their numbers.
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString pieces = english.toString(estimate.meanPieces);
-    return (estimate.reachedCap ? tr("Simulated: about %1 or more pieces a game, best of %2 games %3 points")
-                                : tr("Simulated: about %1 pieces a game, best of %2 games %3 points"))
-        .arg(pieces, english.toString(estimate.games), english.toString(estimate.bestScore));
+    // Numbers as the language of the texts writes them (the game sets it).
+    const QLocale locale;
+    return (estimate.reachedCap
+                ? tr("Simulated: about %1 or more pieces a game, best of %n games %2 points", nullptr, estimate.games)
+                : tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr, estimate.games))
+        .arg(locale.toString(estimate.meanPieces), locale.toString(estimate.bestScore));
 }
 
 } // namespace zantrel

@@ -5,22 +5,20 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Test names and failures show the language as it is written.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << text.toStdString();
-}
+#include <string>
+#include <vector>
 
 namespace zantrel::test {
 namespace {
 
 const QString kDesktopFolder = QStringLiteral(ZANTREL_SOURCE_DIR "/data/desktop/");
 
-QStringList Languages()
+std::vector<std::string> Languages()
 {
-    return QString::fromLatin1(ZANTREL_LANGUAGES).split(QLatin1Char(' '));
+    std::vector<std::string> languages;
+    for (const QString& language : QString::fromLatin1(ZANTREL_LANGUAGES).split(QLatin1Char(' ')))
+        languages.push_back(language.toStdString());
+    return languages;
 }
 
 QStringList ReadLines(const QString& path)
@@ -30,14 +28,14 @@ QStringList ReadLines(const QString& path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
-class LauncherEntry : public ::testing::TestWithParam<QString> {};
+class LauncherEntry : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LauncherEntry, TranslatesEveryTextKey)
 {
     const QStringList lines = ReadLines(kDesktopFolder + QStringLiteral("com.corvana.zantrel.desktop"));
     for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
         const QString english = QString::fromLatin1(key) + QLatin1Char('=');
-        const QString translated = QStringLiteral("%1[%2]=").arg(QString::fromLatin1(key), GetParam());
+        const QString translated = QStringLiteral("%1[%2]=").arg(QString::fromLatin1(key), QString::fromStdString(GetParam()));
         ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(english); }))
             << key;
         const auto line = std::find_if(lines.begin(), lines.end(),
@@ -78,11 +76,11 @@ TEST_P(LauncherEntry, MetainfoTranslatesTheSummaryAndTheDescription)
 {
     const QMap<QString, int> texts = MetainfoTexts(kDesktopFolder + QStringLiteral("com.corvana.zantrel.metainfo.xml"));
     ASSERT_GT(texts.value(QString()), 1);
-    EXPECT_EQ(texts.value(GetParam()), texts.value(QString())) << GetParam().toStdString();
+    EXPECT_EQ(texts.value(QString::fromStdString(GetParam())), texts.value(QString())) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LauncherEntry, ::testing::ValuesIn(Languages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace zantrel::test

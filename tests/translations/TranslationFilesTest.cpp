@@ -15,20 +15,17 @@
 #include <string>
 #include <vector>
 
-// Test names and failures show the language as it is written.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << text.toStdString();
-}
-
 namespace zantrel::test {
 namespace {
 
 const QString kSourceDir = QStringLiteral(ZANTREL_SOURCE_DIR);
 
-QStringList Languages()
+std::vector<std::string> Languages()
 {
-    return QString::fromLatin1(ZANTREL_LANGUAGES).split(QLatin1Char(' '));
+    std::vector<std::string> languages;
+    for (const QString& language : QString::fromLatin1(ZANTREL_LANGUAGES).split(QLatin1Char(' ')))
+        languages.push_back(language.toStdString());
+    return languages;
 }
 
 struct CEntry {
@@ -96,9 +93,9 @@ std::string Describe(const CEntry& entry)
     return (entry.context + QStringLiteral(": \"") + entry.source + QLatin1Char('"')).toStdString();
 }
 
-class TranslationFile : public ::testing::TestWithParam<QString> {
+class TranslationFile : public ::testing::TestWithParam<std::string> {
   protected:
-    QString Shipped() const { return kSourceDir + QStringLiteral("/translations/zantrel_%1.ts").arg(GetParam()); }
+    QString Shipped() const { return kSourceDir + QStringLiteral("/translations/zantrel_%1.ts").arg(QString::fromStdString(GetParam())); }
 
     // The shipped file brought up to the sources in a temporary copy.
     QString UpdatedCopy()
@@ -128,13 +125,13 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesFinished)
     const std::vector<CEntry> updated = ReadEntries(UpdatedCopy());
     ASSERT_FALSE(updated.empty());
     for (const CEntry& entry : updated) {
-        EXPECT_TRUE(entry.type.isEmpty()) << GetParam().toStdString() << " " << entry.type.toStdString() << ": "
+        EXPECT_TRUE(entry.type.isEmpty()) << GetParam() << " " << entry.type.toStdString() << ": "
                                           << Describe(entry);
         for (const QString& text : entry.translations)
-            EXPECT_FALSE(text.isEmpty()) << GetParam().toStdString() << " empty: " << Describe(entry);
+            EXPECT_FALSE(text.isEmpty()) << GetParam() << " empty: " << Describe(entry);
     }
     // Nothing in the shipped file that the sources no longer have.
-    EXPECT_EQ(shipped.size(), updated.size()) << GetParam().toStdString();
+    EXPECT_EQ(shipped.size(), updated.size()) << GetParam();
 }
 
 TEST_P(TranslationFile, TakesTheArgumentsOfItsEnglishText)
@@ -148,7 +145,7 @@ TEST_P(TranslationFile, TakesTheArgumentsOfItsEnglishText)
                 expected.remove(QStringLiteral("n"));
                 found.remove(QStringLiteral("n"));
             }
-            EXPECT_EQ(found, expected) << GetParam().toStdString() << ": " << Describe(entry) << " as \""
+            EXPECT_EQ(found, expected) << GetParam() << ": " << Describe(entry) << " as \""
                                        << text.toStdString() << '"';
         }
 }
@@ -160,14 +157,14 @@ TEST_P(TranslationFile, KeepsLatin1WhereAFileHoldsTheText)
         if (entry.comment.contains(QStringLiteral("Latin-1"))) {
             ++seen;
             for (const QString& text : entry.translations)
-                EXPECT_EQ(QString::fromLatin1(text.toLatin1()), text) << GetParam().toStdString() << ": "
+                EXPECT_EQ(QString::fromLatin1(text.toLatin1()), text) << GetParam() << ": "
                                                                       << Describe(entry);
         }
     EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(Languages()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace zantrel::test

@@ -71,7 +71,7 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Vale</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Vale</translation>
     </message>
     <message>
         <source>Default</source>
@@ -173,11 +173,11 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     </message>
     <message>
         <source> &apos;Evil&apos; pieces % ( 0 - 20 ):</source>
-        <translation> Piezas &apos;malvadas&apos; % ( 0 - 20 ):</translation>
+        <translation> Piezas &apos;malas&apos; % ( 0 - 20 ):</translation>
     </message>
     <message>
         <source>Extra &apos;Evil&apos; pieces every 1000:</source>
-        <translation>Piezas &apos;malvadas&apos; extra cada 1000:</translation>
+        <translation>Piezas &apos;malas&apos; extra cada 1000:</translation>
     </message>
     <message>
         <source>Okay</source>
@@ -216,7 +216,7 @@ F I N   D E   L A   P A R T I D A
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Vale</translation>
     </message>
     <message>
         <source>Zantrel!</source>

@@ -173,11 +173,11 @@ Sans option, il joue dans le répertoire de travail.</translation>
     </message>
     <message>
         <source> &apos;Evil&apos; pieces % ( 0 - 20 ):</source>
-        <translation> Pièces &apos;maléfiques&apos; % ( 0 - 20 ) :</translation>
+        <translation> Pièces &apos;vicieuses&apos; % (0-20) :</translation>
     </message>
     <message>
         <source>Extra &apos;Evil&apos; pieces every 1000:</source>
-        <translation>Pièces &apos;maléfiques&apos; en plus tous les 1000 :</translation>
+        <translation>Pièces &apos;vicieuses&apos; en plus par 1000 :</translation>
     </message>
     <message>
         <source>Okay</source>

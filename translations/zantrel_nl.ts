@@ -165,7 +165,7 @@ Zonder optie speelt het in de werkmap.</translation>
     </message>
     <message>
         <source>Two-colour pieces % ( 0 - 100 ):</source>
-        <translation>Tweekleurige stukken % ( 0 - 100 ):</translation>
+        <translation>Tweekleurige stukken % (0-100):</translation>
     </message>
     <message>
         <source>Select rectangle size ( 1 - 24 on either dimension ):</source>

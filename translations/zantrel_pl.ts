@@ -167,7 +167,7 @@ Bez opcji gra w katalogu roboczym.</translation>
     </message>
     <message>
         <source>Two-colour pieces % ( 0 - 100 ):</source>
-        <translation>Klocki dwukolorowe % ( 0 - 100 ):</translation>
+        <translation>Klocki 2-kolorowe % ( 0 - 100 ):</translation>
     </message>
     <message>
         <source>Select rectangle size ( 1 - 24 on either dimension ):</source>

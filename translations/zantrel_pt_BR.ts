@@ -157,7 +157,7 @@ Sem opções, joga na pasta de trabalho.</translation>
     </message>
     <message>
         <source>Board size ( 8 - 24 ):</source>
-        <translation>Tamanho do tabuleiro ( 8 - 24 ):</translation>
+        <translation>Tabuleiro ( 8 - 24 casas ):</translation>
     </message>
     <message>
         <source>Number of colours ( 1 - 10 ):</source>

@@ -167,7 +167,7 @@ Without an option it plays in the working directory.</source>
     </message>
     <message>
         <source>Two-colour pieces % ( 0 - 100 ):</source>
-        <translation>Двухцветные фигуры % ( 0 - 100 ):</translation>
+        <translation>Фигуры в 2 цвета % ( 0 - 100 ):</translation>
     </message>
     <message>
         <source>Select rectangle size ( 1 - 24 on either dimension ):</source>
@@ -179,7 +179,7 @@ Without an option it plays in the working directory.</source>
     </message>
     <message>
         <source>Extra &apos;Evil&apos; pieces every 1000:</source>
-        <translation>Лишние &apos;злые&apos; фигуры каждые 1000:</translation>
+        <translation>Доп. &apos;злые&apos; фигуры на 1000:</translation>
     </message>
     <message>
         <source>Okay</source>

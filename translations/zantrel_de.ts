@@ -365,6 +365,11 @@ S P I E L   V O R B E I
         <translation>Das gespielte Level; ein anderes zu wählen startet es</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Ton an</translation>
     </message>

@@ -365,6 +365,11 @@ F I N   D E   L A   P A R T I D A
         <translation>El nivel en juego; al elegir otro, empieza</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Nivel nuevo</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Sonido</translation>
     </message>

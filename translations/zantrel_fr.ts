@@ -365,6 +365,11 @@ P A R T I E   T E R M I N É E
         <translation>Le niveau en cours ; en choisir un autre le lance</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Son</translation>
     </message>

@@ -365,6 +365,11 @@ P A R T I T A   F I N I T A
         <translation>Il livello in gioco; sceglierne un altro lo avvia</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Nuovo livello</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Suoni</translation>
     </message>

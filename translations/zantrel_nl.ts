@@ -365,6 +365,11 @@ S P E L   V O O R B I J
         <translation>Het level dat gespeeld wordt; een ander kiezen start dat</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Nieuw level</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Geluid aan</translation>
     </message>

@@ -368,6 +368,11 @@ K O N I E C   G R Y
         <translation>Grany poziom; wybranie innego go uruchamia</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Nowy poziom</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Dźwięk</translation>
     </message>

@@ -365,6 +365,11 @@ F I M   D E   J O G O
         <translation>O nível em jogo; escolher outro o inicia</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>Novo nível</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Som</translation>
     </message>

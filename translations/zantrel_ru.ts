@@ -368,6 +368,11 @@ G A M E   O V E R
         <translation>Текущий уровень; выбор другого запускает его</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <extracomment>A level&apos;s name in the levels file, which holds Latin-1 letters only.</extracomment>
+        <translation>New Level</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Звук</translation>
     </message>

@@ -36,7 +36,10 @@ void CMainWindow::OnLevelSelected(int item)
 void CMainWindow::AddNewLevel()
 {
     CGameDesignDialog dialog(this);
-    dialog.SetLevel(DraftNewLevel(m_game.m_level));
+    CLevel draft = DraftNewLevel(m_game.m_level);
+    //: A level's name in the levels file, which holds Latin-1 letters only.
+    draft.SetName(tr("New Level").toLatin1().toStdString());
+    dialog.SetLevel(draft);
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

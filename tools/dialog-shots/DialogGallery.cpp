@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -75,7 +76,9 @@ QString LongestEstimate()
 std::unique_ptr<QDialog> DesignDialog(bool viewOnly)
 {
     auto dialog = std::make_unique<CGameDesignDialog>();
-    dialog->SetLevel(DraftNewLevel(CLevel()));
+    CLevel draft = DraftNewLevel(CLevel());
+    draft.SetName(QCoreApplication::translate("zantrel::CMainWindow", "New Level").toLatin1().toStdString());
+    dialog->SetLevel(draft);
     dialog->SetViewOnly(viewOnly);
     return dialog;
 }

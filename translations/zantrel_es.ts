@@ -255,7 +255,7 @@ F I N   D E   L A   P A R T I D A
     </message>
     <message>
         <source>Undo</source>
-        <translation>Deshacer</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Help!</source>

@@ -257,11 +257,11 @@ G A M E   O V E R
     </message>
     <message>
         <source>Undo</source>
-        <translation>Отменить</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation>Помощь!</translation>
+        <translation>Помощь</translation>
     </message>
     <message numerus="yes">
         <source>   ( %n colours, Make %1 x %2 rectangle )</source>

@@ -2,12 +2,14 @@
 // fixed, so a translation that does not fit is shortened.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QLabel>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "AppTestSupport.h"
 #include "dialog-shots/DialogGallery.h"
 
 namespace zantrel::test {
@@ -21,20 +23,51 @@ std::vector<std::string> LanguagesAndEnglish()
     return languages;
 }
 
-class DialogTexts : public ::testing::TestWithParam<std::string> {
-  protected:
-    void SetUp() override
+// The language of the test, installed for its length.
+// Room a button's frame keeps beside its word, on either side.
+constexpr int kStripButtonMargin = 6;
+
+class CLanguageInstalled {
+  public:
+    explicit CLanguageInstalled(const std::string& language)
     {
-        if (GetParam() == "en")
+        if (language == "en")
             return;
-        ASSERT_TRUE(m_translator.load(QStringLiteral(":/translations/zantrel_") + QString::fromStdString(GetParam())));
+        EXPECT_TRUE(m_translator.load(QStringLiteral(":/translations/zantrel_") + QString::fromStdString(language)));
         QCoreApplication::installTranslator(&m_translator);
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
+    ~CLanguageInstalled() { QCoreApplication::removeTranslator(&m_translator); }
 
   private:
     QTranslator m_translator;
 };
+
+class DialogTexts : public ::testing::TestWithParam<std::string> {
+  protected:
+    CLanguageInstalled m_language{GetParam()};
+};
+
+class StripTexts : public CMainWindowTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    CLanguageInstalled m_language{GetParam()};
+};
+
+// The strip's buttons share the width of the window: at its smallest their
+// words must still fit.
+TEST_P(StripTexts, FitTheButtonsOfTheSmallestWindow)
+{
+    CMainWindow& window = OpenWindow();
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    int buttons = 0;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (!button->text().isEmpty()) {
+            ++buttons;
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 2 * kStripButtonMargin)
+                << GetParam() << ": " << button->text().toStdString();
+        }
+    EXPECT_EQ(buttons, 3);
+}
 
 TEST_P(DialogTexts, FitTheirControls)
 {
@@ -54,6 +87,8 @@ TEST(DialogTextCheck, FindsATextTooLongForItsLabel)
     EXPECT_EQ(TextsThatDoNotFit(*dialogs.front().dialog).size(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, StripTexts, ::testing::ValuesIn(LanguagesAndEnglish()),
+                         [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::ValuesIn(LanguagesAndEnglish()),
                          [](const auto& info) { return info.param; });
 

@@ -28,7 +28,7 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Pruebe «%1 --help» para más información.
+        <translation>Prueba «%1 --help» para más información.
 </translation>
     </message>
     <message>
@@ -82,11 +82,11 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     </message>
     <message>
         <source>Select the ten piece colours...</source>
-        <translation>Elija los diez colores de las piezas...</translation>
+        <translation>Elige los diez colores de las piezas...</translation>
     </message>
     <message>
         <source>Click to cycle through available background patterns:</source>
-        <translation>Haga clic para recorrer los fondos disponibles:</translation>
+        <translation>Haz clic para recorrer los fondos disponibles:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -410,7 +410,7 @@ F I N   D E   L A   P A R T I D A
     <name>zantrel::CMusicPlayerWindow</name>
     <message>
         <source>Set Music Folder (by selecting any MIDI file in it)</source>
-        <translation>Carpeta de música (elija cualquier archivo MIDI que contenga)</translation>
+        <translation>Carpeta de música (elige cualquier archivo MIDI que contenga)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid)</source>

@@ -40,7 +40,8 @@ struct CMenuPopup {
 };
 
 const CMenuPopup kMainMenu[] = {
-    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "File"), {{kCmdExit, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Exit")}}},
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "File"),
+     {{kCmdExit, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Exit")}}},
     {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Prefs"),
      {{kOptionItems, nullptr},
       {0, nullptr},
@@ -54,7 +55,9 @@ const CMenuPopup kMainMenu[] = {
       {0, nullptr},
       {kCmdAddNewLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Add New Level")},
       {kCmdDeleteThisLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Delete This Level")}}},
-    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Help"), {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual")}, {kCmdAbout, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "About")}}},
+    {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Help"),
+     {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual")},
+      {kCmdAbout, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "About")}}},
 };
 
 } // namespace

@@ -23,11 +23,15 @@ struct COptionCommand {
 inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
     {kCmdSoundOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Sound On"), &kSoundOption},
     {kCmdMusicOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Music On"), nullptr},
-    {kCmdScoreAnimation, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Score Animation"), &kScoreAnimationOption},
+    {kCmdScoreAnimation, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Score Animation"),
+     &kScoreAnimationOption},
     {kCmdFadingSectors, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Fading Sectors"), &kFadingSectorsOption},
-    {kCmdAnimateNewPieces, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Animate New Pieces"), &kAnimateNewPiecesOption},
-    {kCmdRulesInCaption, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Rules In Caption"), &kRulesInCaptionOption},
-    {kCmdStartMaximised, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Start Maximised"), &kStartMaximisedOption},
+    {kCmdAnimateNewPieces, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Animate New Pieces"),
+     &kAnimateNewPiecesOption},
+    {kCmdRulesInCaption, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Rules In Caption"),
+     &kRulesInCaptionOption},
+    {kCmdStartMaximised, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Start Maximised"),
+     &kStartMaximisedOption},
 }};
 
 // A checkable item of the aids after a separator at the end of "Prefs": off
@@ -41,8 +45,10 @@ struct CAidCommand {
 
 // In menu order.
 inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
-    {kCmdColourSymbols, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Colour Symbols"), &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
-    {kCmdShowClears, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Clears"), &CBoardView::ShowClears, &CBoardView::SetShowClears},
+    {kCmdColourSymbols, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Colour Symbols"),
+     &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
+    {kCmdShowClears, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Clears"), &CBoardView::ShowClears,
+     &CBoardView::SetShowClears},
 }};
 
 // The row of a command; null when the command is no option.

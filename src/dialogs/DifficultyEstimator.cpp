@@ -62,9 +62,10 @@ QString CDifficultyEstimator::Describe(const CDifficultyEstimate& estimate)
 {
     // Numbers as the language of the texts writes them (the game sets it).
     const QLocale locale;
-    return (estimate.reachedCap
-                ? tr("Simulated: about %1 or more pieces a game, best of %n games %2 points", nullptr, estimate.games)
-                : tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr, estimate.games))
+    return (estimate.reachedCap ? tr("Simulated: about %1 or more pieces a game, best of %n games %2 points",
+                                     nullptr, estimate.games)
+                                : tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr,
+                                     estimate.games))
         .arg(locale.toString(estimate.meanPieces), locale.toString(estimate.bestScore));
 }
 

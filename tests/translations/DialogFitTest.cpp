@@ -2,8 +2,8 @@
 // fixed, so a translation that does not fit is shortened.
 
 #include <QApplication>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <string>
@@ -33,7 +33,8 @@ class CLanguageInstalled {
     {
         if (language == "en")
             return;
-        EXPECT_TRUE(m_translator.load(QStringLiteral(":/translations/zantrel_") + QString::fromStdString(language)));
+        EXPECT_TRUE(
+            m_translator.load(QStringLiteral(":/translations/zantrel_") + QString::fromStdString(language)));
         QCoreApplication::installTranslator(&m_translator);
     }
     ~CLanguageInstalled() { QCoreApplication::removeTranslator(&m_translator); }
@@ -63,7 +64,8 @@ TEST_P(StripTexts, FitTheButtonsOfTheSmallestWindow)
     for (QPushButton* button : window.findChildren<QPushButton*>())
         if (!button->text().isEmpty()) {
             ++buttons;
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 2 * kStripButtonMargin)
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()),
+                      button->width() - 2 * kStripButtonMargin)
                 << GetParam() << ": " << button->text().toStdString();
         }
     EXPECT_EQ(buttons, 3);

@@ -33,14 +33,15 @@ TEST_F(GermanWindow, ShowsTranslatedMenuTitles)
     QStringList titles;
     for (QAction* action : OpenWindow().menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Optionen"), QStringLiteral("Level"),
-                                   QStringLiteral("Hilfe")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Optionen"),
+                                   QStringLiteral("Level"), QStringLiteral("Hilfe")}));
 }
 
 TEST_F(GermanWindow, HelpTextIsGermanWithQtsOwnFrame)
 {
     const CCommandLine help = ParseCommandLine({QStringLiteral("zantrel"), QStringLiteral("--help")});
-    EXPECT_TRUE(help.output.contains(QStringLiteral("Zeigt diese Hilfe und endet."))) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains(QStringLiteral("Zeigt diese Hilfe und endet.")))
+        << help.output.toStdString();
     // "Usage:" and "Options:" come from Qt's own translations.
     EXPECT_TRUE(help.output.startsWith(QStringLiteral("Aufruf:"))) << help.output.toStdString();
 }
@@ -68,7 +69,8 @@ TEST(LanguageChoice, TakesThePlayersFirstLanguageThatIsTranslated)
         {{}, QString()},
     };
     for (const CChoiceCase& c : cases)
-        EXPECT_EQ(ChooseLanguage(c.uiLanguages), c.chosen) << c.uiLanguages.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(ChooseLanguage(c.uiLanguages), c.chosen)
+            << c.uiLanguages.join(QLatin1Char(',')).toStdString();
 }
 
 TEST(LanguageChoice, EveryShippedLanguageIsBuiltIn)

@@ -35,9 +35,11 @@ TEST_P(LauncherEntry, TranslatesEveryTextKey)
     const QStringList lines = ReadLines(kDesktopFolder + QStringLiteral("com.corvana.zantrel.desktop"));
     for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
         const QString english = QString::fromLatin1(key) + QLatin1Char('=');
-        const QString translated = QStringLiteral("%1[%2]=").arg(QString::fromLatin1(key), QString::fromStdString(GetParam()));
-        ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(english); }))
-            << key;
+        const QString translated =
+            QStringLiteral("%1[%2]=").arg(QString::fromLatin1(key), QString::fromStdString(GetParam()));
+        ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(english);
+        })) << key;
         const auto line = std::find_if(lines.begin(), lines.end(),
                                        [&](const QString& l) { return l.startsWith(translated); });
         ASSERT_NE(line, lines.end()) << translated.toStdString();
@@ -74,7 +76,8 @@ QMap<QString, int> MetainfoTexts(const QString& path)
 
 TEST_P(LauncherEntry, MetainfoTranslatesTheSummaryAndTheDescription)
 {
-    const QMap<QString, int> texts = MetainfoTexts(kDesktopFolder + QStringLiteral("com.corvana.zantrel.metainfo.xml"));
+    const QMap<QString, int> texts =
+        MetainfoTexts(kDesktopFolder + QStringLiteral("com.corvana.zantrel.metainfo.xml"));
     ASSERT_GT(texts.value(QString()), 1);
     EXPECT_EQ(texts.value(QString::fromStdString(GetParam())), texts.value(QString())) << GetParam();
 }

@@ -95,7 +95,11 @@ std::string Describe(const CEntry& entry)
 
 class TranslationFile : public ::testing::TestWithParam<std::string> {
   protected:
-    QString Shipped() const { return kSourceDir + QStringLiteral("/translations/zantrel_%1.ts").arg(QString::fromStdString(GetParam())); }
+    QString Shipped() const
+    {
+        return kSourceDir +
+               QStringLiteral("/translations/zantrel_%1.ts").arg(QString::fromStdString(GetParam()));
+    }
 
     // The shipped file brought up to the sources in a temporary copy.
     QString UpdatedCopy()
@@ -125,8 +129,8 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesFinished)
     const std::vector<CEntry> updated = ReadEntries(UpdatedCopy());
     ASSERT_FALSE(updated.empty());
     for (const CEntry& entry : updated) {
-        EXPECT_TRUE(entry.type.isEmpty()) << GetParam() << " " << entry.type.toStdString() << ": "
-                                          << Describe(entry);
+        EXPECT_TRUE(entry.type.isEmpty())
+            << GetParam() << " " << entry.type.toStdString() << ": " << Describe(entry);
         for (const QString& text : entry.translations)
             EXPECT_FALSE(text.isEmpty()) << GetParam() << " empty: " << Describe(entry);
     }
@@ -145,8 +149,8 @@ TEST_P(TranslationFile, TakesTheArgumentsOfItsEnglishText)
                 expected.remove(QStringLiteral("n"));
                 found.remove(QStringLiteral("n"));
             }
-            EXPECT_EQ(found, expected) << GetParam() << ": " << Describe(entry) << " as \""
-                                       << text.toStdString() << '"';
+            EXPECT_EQ(found, expected)
+                << GetParam() << ": " << Describe(entry) << " as \"" << text.toStdString() << '"';
         }
 }
 
@@ -157,8 +161,8 @@ TEST_P(TranslationFile, KeepsLatin1WhereAFileHoldsTheText)
         if (entry.comment.contains(QStringLiteral("Latin-1"))) {
             ++seen;
             for (const QString& text : entry.translations)
-                EXPECT_EQ(QString::fromLatin1(text.toLatin1()), text) << GetParam() << ": "
-                                                                      << Describe(entry);
+                EXPECT_EQ(QString::fromLatin1(text.toLatin1()), text)
+                    << GetParam() << ": " << Describe(entry);
         }
     EXPECT_GT(seen, 0);
 }

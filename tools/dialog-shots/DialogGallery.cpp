@@ -58,7 +58,9 @@ int ComboTextRoom(const QComboBox& list)
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
-    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+    return list.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+        .width();
 }
 
 // The longest line the design dialog's estimate shows: a run that reached
@@ -142,7 +144,8 @@ QStringList TextsThatDoNotFit(const QWidget& dialog)
             const int word = QFontMetrics(ButtonFaceFont(button->size())).horizontalAdvance(button->text());
             if (word > button->width() - 2 * kFaceBorder)
                 misfits << Describe(*button, button->text());
-        } else if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 2 * kButtonMargin) {
+        } else if (button->fontMetrics().horizontalAdvance(button->text()) >
+                   button->width() - 2 * kButtonMargin) {
             misfits << Describe(*button, button->text());
         }
     }

@@ -106,7 +106,7 @@ TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
     const CResult byClicks = Play([](CMainWindow& window) {
         const CCellGrid& grid = window.BoardView().BoardGrid();
         TakePiece(window);
-        window.Game().OnBoardRightClick();
+        window.Game().TurnHeldPiece();
         DropOnCell(window, grid.columns / 2 - 3, grid.rows / 2 + 2);
         TakePiece(window);
         DropOnCell(window, grid.columns / 2 + 3, grid.rows / 2 - 2);

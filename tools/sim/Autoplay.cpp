@@ -36,7 +36,7 @@ bool RunAutoplay(const CAutoplayOptions& options, std::ostream& out, std::ostrea
     for (int g = 0; g < options.games; ++g) {
         const int boardSize = game.m_level.m_boardSize;
         const CGreedyGame result =
-            PlayGreedyGame(game, simulator.View(), options.maxPieces, [&](const CGreedyGame& sofar) {
+            PlayGreedyGame(game, options.maxPieces, [&](const CGreedyGame& sofar) {
                 ++totalMoves;
                 if (options.checkInvariants && !BoardIsSound(game, boardSize)) {
                     err << "invariant broken in game " << g + 1 << " after piece " << sofar.pieces << '\n';

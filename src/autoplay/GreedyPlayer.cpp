@@ -94,7 +94,8 @@ std::optional<CGreedyMove> ChooseGreedyMove(const CGame& game)
     return CGreedyMove{best.turns, best.x, best.y};
 }
 
-CGreedyGame PlayGreedyGame(CGame& game, int maxPieces, const std::function<bool(const CGreedyGame&)>& afterMove)
+CGreedyGame PlayGreedyGame(CGame& game, int maxPieces,
+                           const std::function<bool(const CGreedyGame&)>& afterMove)
 {
     game.NewGame(true);
     CGreedyGame result;

@@ -31,6 +31,7 @@ struct CGreedyGame {
 // (the game then starts a new game itself) or maxPieces pieces are down.
 // afterMove is asked after every drop; when it answers false the game ends
 // there, aborted.
-CGreedyGame PlayGreedyGame(CGame& game, int maxPieces, const std::function<bool(const CGreedyGame&)>& afterMove);
+CGreedyGame PlayGreedyGame(CGame& game, int maxPieces,
+                           const std::function<bool(const CGreedyGame&)>& afterMove);
 
 } // namespace zantrel

@@ -87,7 +87,11 @@ void CGame::TurnHeldPiece()
 
 void CGame::DropHeldPieceAt(int column, int row)
 {
-    if (m_mode != kModeHolding || column < 0 || row < 0 || column >= m_board.m_width || row >= m_board.m_height)
+    // The view hands on the cells of the grid it laid out, which a saved game's
+    // level may make larger than the board: the piece is tried there all the
+    // same. Only a cell no board can have is refused.
+    if (m_mode != kModeHolding || column < 0 || row < 0 || column >= CBoard::kMaxSide ||
+        row >= CBoard::kMaxSide)
         return;
     m_held.SetPosition(column, row);
     m_undoBoard = m_board;

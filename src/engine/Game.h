@@ -68,9 +68,9 @@ class CGame {
     void TakeFromQueue();
     // A quarter turn of the held piece (the right click).
     void TurnHeldPiece();
-    // Drops the held piece with its position at that cell of the board (a click
-    // on it); where it does not fit, the piece stays held. A cell off the board
-    // is ignored.
+    // Drops the held piece with its position at that cell (a click on it);
+    // where it does not fit, the piece stays held, at its new position. A cell
+    // beyond the largest board is ignored.
     void DropHeldPieceAt(int column, int row);
     // Puts the held piece back at the head of the queue, as Undo does (Escape).
     void PutBackHeldPiece();

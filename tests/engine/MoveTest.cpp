@@ -80,11 +80,11 @@ TEST_F(Moves, ADropOffTheBoardOrWhereThePieceDoesNotFitKeepsItHeld)
     harness.Take();
     harness.sounds.m_played.clear();
     const CBoard before = harness.game.GetBoard();
-    for (auto [column, row] : {std::pair{-1, 4}, {4, -1}, {8, 4}, {4, 8}, {INT_MIN, INT_MAX}})
+    for (auto [column, row] : {std::pair{-1, 4}, {4, -1}, {8, 4}, {4, 8}, {24, 4}, {INT_MIN, INT_MAX}})
         harness.DropAt(column, row); // off the board
-    harness.game.TakeFromQueue(); // one piece at a time
-    harness.DropAt(0, 4); // the column left of the centre would be off the board
-    harness.DropAt(5, 7); // the bottom row would be off the board
+    harness.game.TakeFromQueue();    // one piece at a time
+    harness.DropAt(0, 4);            // the column left of the centre would be off the board
+    harness.DropAt(5, 7);            // the bottom row would be off the board
     EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_EQ(harness.game.GetHeldPiece().GetCount(), 4);
     EXPECT_EQ(harness.game.GetBoard(), before);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Game.h"
 #include "fakes/MusicFakes.h"
 #include "fakes/SimFakes.h"
-#include "engine/Game.h"
 #include "music/MusicPlayer.h"
 
 namespace zantrel::sim {

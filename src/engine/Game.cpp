@@ -87,9 +87,10 @@ void CGame::TurnHeldPiece()
 
 void CGame::DropHeldPieceAt(int column, int row)
 {
-    // The view hands on the cells of the grid it laid out, which a saved game's
-    // level may make larger than the board: the piece is tried there all the
-    // same. Only a cell no board can have is refused.
+    // The view hands on any cell of the grid it laid out for the level, which
+    // may be larger than a board read from a saved game: the piece is tried
+    // there all the same (it fits only with every cell on the board). Only a
+    // cell no board can have is refused.
     if (m_mode != kModeHolding || column < 0 || row < 0 || column >= CBoard::kMaxSide ||
         row >= CBoard::kMaxSide)
         return;

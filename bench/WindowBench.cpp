@@ -253,7 +253,7 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("BoardView/TakeDropUndo/1920x1080", TakeDropUndo)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BackgroundPattern/Make", MakeBackgroundTile)
-        ->DenseRange(0, kPatternCount - 1)
+        ->DenseRange(0, kBackgroundPatternCount - 1)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MainWindow/StartUpToFirstPaint", MainWindowStartUp)
         ->Unit(benchmark::kMillisecond);

@@ -29,19 +29,25 @@ inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
     {kCmdStartMaximised, "Start Maximised", &kStartMaximisedOption},
 }};
 
+// The settings group of the aids. It is written only while an aid is on: with
+// every aid off the settings are what they always were.
+inline constexpr const char* kAidSettingsGroup = "Extras";
+
 // A checkable item of the aids after a separator at the end of "Prefs": off
-// by default, kept by the board view, in the settings group "Extras".
+// by default, kept by the board view, saved under its key in kAidSettingsGroup.
 struct CAidCommand {
     CommandId command;
     const char* text;
+    const char* settingsKey;
     bool (CBoardView::*isOn)() const;
     void (CBoardView::*setOn)(bool);
 };
 
 // In menu order.
 inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
-    {kCmdColourSymbols, "Colour Symbols", &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
-    {kCmdShowClears, "Show Clears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
+    {kCmdColourSymbols, "Colour Symbols", "ColourSymbols", &CBoardView::ColourSymbols,
+     &CBoardView::SetColourSymbols},
+    {kCmdShowClears, "Show Clears", "ShowClears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
 }};
 
 // The row of a command; null when the command is no option.

@@ -43,10 +43,10 @@ void CGame::SetPrefFlags(int flags)
         this->*option->flag = (flags & option->prefBit) != 0;
 }
 
-void CGame::PlaySound(SoundId sound, bool noStop)
+void CGame::PlaySound(SoundId sound)
 {
     if (m_soundOn && m_sound)
-        m_sound->Play(sound, noStop);
+        m_sound->Play(sound, !MayCutOff(sound));
 }
 
 void CGame::EnableUndo(bool on)
@@ -67,7 +67,7 @@ void CGame::OnBoardRightClick()
 {
     if (m_mode != kModeHolding)
         return;
-    PlaySound(kSoundRotate, true);
+    PlaySound(kSoundRotate);
     m_held.Rotate();
     if (m_view)
         m_view->RedrawHeldPiece();
@@ -85,7 +85,7 @@ void CGame::TakePiece(int x, int y)
 {
     if (!m_view || m_view->QueueSlotFromPoint(x, y) != 0)
         return;
-    PlaySound(kSoundTake, true);
+    PlaySound(kSoundTake);
     // Only a saved game can leave the queue empty; deal before taking from it.
     if (m_queue.empty())
         RefillQueue();

@@ -108,7 +108,7 @@ class CGame {
     void DropPiece(int x, int y);
     void RunGameOver();
     int PointsForClear(const CCellRect& rect, int regionCells) const;
-    void PlaySound(SoundId sound, bool noStop = false);
+    void PlaySound(SoundId sound);
     void EnableUndo(bool on);
 
     CRandom& m_random;

@@ -69,11 +69,6 @@ bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
 
 } // namespace
 
-std::int32_t ClampBackgroundPattern(std::int32_t pattern)
-{
-    return std::clamp(pattern, 0, kBackgroundPatternCount - 1);
-}
-
 bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
 {
     if (archive.IsStoring()) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "FileExchange.h"
-#include "PieceColours.h"
+#include "engine/BoardAppearance.h"
 
 namespace zantrel {
 
@@ -47,9 +47,6 @@ struct CPrefsRecord {
     std::int32_t backgroundPattern = 0; // 0 to 6
     bool operator==(const CPrefsRecord&) const = default;
 };
-
-// Below 0 becomes 0, above 6 becomes 6.
-std::int32_t ClampBackgroundPattern(std::int32_t pattern);
 
 // The 96 bytes of "prefs.sav" in the archive's direction; the older 48-byte form
 // (placement and tag 1333166) is read too. Loading returns true when the whole

@@ -14,6 +14,7 @@
 #include "CellGrid.h"
 #include "Drawing.h"
 #include "ImageMemory.h"
+#include "engine/BoardAppearance.h"
 #include "engine/GameInterfaces.h"
 
 class QPainter;
@@ -36,7 +37,7 @@ class CBoardView : public QWidget, public IBoardView {
     Q_OBJECT
 
   public:
-    static constexpr int kColourCount = 10;
+    static constexpr int kColourCount = kPieceColourCount;
     static constexpr int kBevelDepth = 6;
     static constexpr int kAnimationTimerId = 1;
     static constexpr int kAnimationPeriodMs = 100;
@@ -45,7 +46,6 @@ class CBoardView : public QWidget, public IBoardView {
     static constexpr int kCompactDelayMs = 2000;
 
     using CColourTable = std::array<CColour, kColourCount>;
-    static const CColourTable kStartColours;
 
     explicit CBoardView(QWidget* parent = nullptr);
 
@@ -218,7 +218,7 @@ class CBoardView : public QWidget, public IBoardView {
     CTiledBackground m_tiles;
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
     std::vector<CCellGrid> m_slotGrids;
-    CColourTable m_colours = kStartColours;
+    CColourTable m_colours = kStartUpPieceColours;
     int m_backgroundPattern = 0;
     bool m_colourSymbols = false;
     bool m_showClears = false;

@@ -90,7 +90,7 @@ class MainWindowDamagedFiles : public CMainWindowTest {
 
     void ExpectPrefs(bool good)
     {
-        EXPECT_EQ(Window().BoardView().Colours(), good ? OwnColours() : CBoardView::kStartColours);
+        EXPECT_EQ(Window().BoardView().Colours(), good ? OwnColours() : kStartUpPieceColours);
         EXPECT_EQ(Window().BoardView().BackgroundPattern(), good ? 4 : 0);
         EXPECT_EQ(Window().frameGeometry(), good ? m_frame : kDefaultFrame);
     }
@@ -290,7 +290,7 @@ TEST_F(MainWindowUnreadableFiles, TheWindowStartsWithTheDefaultsPlaysAndCloses)
 {
     CMainWindow& window = OpenWindow();
     EXPECT_TRUE(window.IsMusicOn());
-    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
+    EXPECT_EQ(window.BoardView().Colours(), kStartUpPieceColours);
     EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
     EXPECT_EQ(window.LevelSelector().count(), 0);
     EXPECT_EQ(window.Game().m_level.GetName(), "Default");

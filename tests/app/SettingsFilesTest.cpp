@@ -168,7 +168,7 @@ TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
 {
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
+    EXPECT_EQ(window.BoardView().Colours(), kStartUpPieceColours);
     EXPECT_EQ(window.BoardView().BackgroundPattern(), 0);
     EXPECT_TRUE(window.IsMusicOn());
 }

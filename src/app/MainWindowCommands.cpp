@@ -12,11 +12,11 @@
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {

@@ -13,11 +13,11 @@
 #include "LockFiles.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/SavedFrame.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
@@ -26,9 +26,11 @@ namespace {
 
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
+
 QString AidSettingsKey(const CAidCommand& aid)
 {
-    return QStringLiteral("%1/%2").arg(QLatin1StringView(kAidSettingsGroup), QLatin1StringView(aid.settingsKey));
+    return QStringLiteral("%1/%2").arg(QLatin1StringView(kAidSettingsGroup),
+                                       QLatin1StringView(aid.settingsKey));
 }
 
 // Only a plain "true" or "1" turns an aid on; anything else leaves it off.
@@ -119,9 +121,8 @@ void CMainWindow::WriteSettings() const
         return;
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
     settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
-    const bool anyAidOn = std::ranges::any_of(kAidCommands, [this](const CAidCommand& aid) {
-        return (m_boardView->*aid.isOn)();
-    });
+    const bool anyAidOn = std::ranges::any_of(
+        kAidCommands, [this](const CAidCommand& aid) { return (m_boardView->*aid.isOn)(); });
     if (anyAidOn) {
         for (const CAidCommand& aid : kAidCommands)
             settings.setValue(AidSettingsKey(aid), (m_boardView->*aid.isOn)());

@@ -68,7 +68,7 @@ TEST(BackgroundPatterns, SevenTilesOfTheirSizes)
 {
     const auto& tiles = BackgroundPatternTiles();
     const QSize sizes[kBackgroundPatternCount] = {{128, 128}, {128, 128}, {96, 96}, {128, 128},
-                                        {128, 128}, {96, 96},   {92, 90}};
+                                                  {128, 128}, {96, 96},   {92, 90}};
     for (int i = 0; i < kBackgroundPatternCount; ++i)
         EXPECT_EQ(tiles[i].size(), sizes[i]) << i;
 }

@@ -25,6 +25,10 @@ class CBoard;
 class CGame;
 class CPiece;
 
+namespace test {
+class CBoardViewInternals;
+}
+
 // The board window: the background pattern, the board in its frame, the four
 // queue slots, the placed pieces, the held piece under the pointer, and the two
 // animations. It draws into two off-screen images: the back image holds
@@ -74,7 +78,6 @@ class CBoardView : public QWidget, public IBoardView {
     void SetBoardSize(int width, int height, int slotCount) override;
     void RedrawAll() override;
     void RedrawBoard() override;
-    void DrawQueueSlot(int slot);
 
     std::pair<int, int> CellFromPoint(int x, int y) const override;
     int QueueSlotFromPoint(int x, int y) const override;
@@ -92,36 +95,8 @@ class CBoardView : public QWidget, public IBoardView {
 
     void StartFade(bool on) override;
     void StartNewPieceAnimation(bool on) override;
-    void DrawSlideFrame(int slot, int frame);
-    // Dispatches a tick of one of the view's timers.
-    void OnTimer(int timerId);
-    void AnimationTick();
-    // The animation timer is armed only while a fade or a slide is under way.
-    bool IsAnimationTimerArmed() const { return m_animationTimer.isActive(); }
-    // The memory under the back image, in device pixels.
-    QSize ImageCapacity() const { return m_backMemory.Capacity(); }
-    bool IsCompactTimerArmed() const { return m_compactTimer.isActive(); }
-    // Moves the images into memory of their size (the compact timer's work).
-    void CompactImages();
 
-    // The piece's cells at origin + (dx, dy) x cell size.
-    void DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                   QPainter& surface) const;
-    // As DrawPiece, but only the cells with firstRow <= dy < endRow.
-    void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                       QPainter& surface, int firstRow, int endRow) const;
     static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
-
-    // What the window shows: the back image with the piece layer over it, put
-    // together anew at every call.
-    const QImage& ScreenImage() const;
-    const QImage& BackImage() const { return m_backImage; }
-    const CCellGrid& BoardGrid() const { return m_boardGrid; }
-    const std::vector<CCellGrid>& SlotGrids() const { return m_slotGrids; }
-    CRect HeldRect() const { return m_heldRect; }
-    QPoint Pointer() const { return m_pointer; }
-    double Fade() const { return m_fade; }
-    int SlideFrame() const { return m_slideFrame; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,6 +107,28 @@ class CBoardView : public QWidget, public IBoardView {
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    // The tests look inside through it.
+    friend class test::CBoardViewInternals;
+
+    void DrawQueueSlot(int slot);
+    void DrawSlideFrame(int slot, int frame);
+    // Dispatches a tick of one of the view's timers.
+    void OnTimer(int timerId);
+    void AnimationTick();
+    // Moves the images into memory of their size (the compact timer's work).
+    void CompactImages();
+
+    // The piece's cells at origin + (dx, dy) x cell size.
+    void DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                   QPainter& surface) const;
+    // As DrawPiece, but only the cells with firstRow <= dy < endRow.
+    void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                       QPainter& surface, int firstRow, int endRow) const;
+
+    // What the window shows: the back image with the piece layer over it, put
+    // together anew at every call.
+    const QImage& ScreenImage() const;
+
     bool HasImages() const { return !m_backImage.isNull(); }
     bool IsGameRunning() const;
     bool IsAnimating() const { return m_fade > 0 || m_slideFrame >= 0; }

@@ -19,7 +19,7 @@ struct COptionCommand {
 };
 
 // In menu order.
-inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
+inline constexpr auto kOptionCommands = std::to_array<COptionCommand>({
     {kCmdSoundOn, "Sound On", &kSoundOption},
     {kCmdMusicOn, "Music On", nullptr},
     {kCmdScoreAnimation, "Score Animation", &kScoreAnimationOption},
@@ -27,7 +27,7 @@ inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
     {kCmdAnimateNewPieces, "Animate New Pieces", &kAnimateNewPiecesOption},
     {kCmdRulesInCaption, "Rules In Caption", &kRulesInCaptionOption},
     {kCmdStartMaximised, "Start Maximised", &kStartMaximisedOption},
-}};
+});
 
 // The settings group of the aids. It is written only while an aid is on: with
 // every aid off the settings are what they always were.
@@ -44,11 +44,11 @@ struct CAidCommand {
 };
 
 // In menu order.
-inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
+inline constexpr auto kAidCommands = std::to_array<CAidCommand>({
     {kCmdColourSymbols, "Colour Symbols", "ColourSymbols", &CBoardView::ColourSymbols,
      &CBoardView::SetColourSymbols},
     {kCmdShowClears, "Show Clears", "ShowClears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
-}};
+});
 
 // The row of a command; null when the command is no option.
 constexpr const COptionCommand* FindOptionCommand(int command)

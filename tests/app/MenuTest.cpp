@@ -198,7 +198,7 @@ TEST_P(MainWindowOption, TheItemInvertsOnlyItsFlag)
 
 TEST_P(MainWindowOption, AClearBitOfPrefFlagsStartsWithOnlyThatItemUnchecked)
 {
-    SetSetting(test::kPrefFlagsKey, 63 & ~GetParam().gameOption->prefBit);
+    SetSetting(test::kPrefFlagsKey, kKnownPrefFlags & ~GetParam().gameOption->prefBit);
     CMainWindow& window = OpenWindow();
     EXPECT_FALSE(FlagOf(window, GetParam()));
     test::OpenPopup(window, "Prefs");

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -55,17 +54,17 @@ TEST(SoundPlayer, GivesEachSoundItsOwnRecording)
 {
     CFakeEffectChannel channel;
     CSoundPlayer player(channel);
-    std::set<std::vector<std::uint8_t>> distinct;
+    std::vector<std::vector<std::uint8_t>> recordings;
     for (const CSound& sound : kSounds) {
         std::ifstream file(std::string(ZANTREL_SOURCE_DIR "/resources/sounds/") + sound.fileStem + ".wav",
                            std::ios::binary);
-        const std::vector<std::uint8_t> recording{std::istreambuf_iterator<char>(file),
-                                                  std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(recording.empty()) << sound.fileStem;
-        EXPECT_EQ(channel.m_loaded[sound.id], recording) << sound.fileStem;
-        distinct.insert(recording);
+        recordings.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(recordings.back().empty()) << sound.fileStem;
+        EXPECT_EQ(channel.m_loaded[sound.id], recordings.back()) << sound.fileStem;
     }
-    EXPECT_EQ(distinct.size(), std::size(kSounds));
+    for (std::size_t i = 0; i < recordings.size(); ++i)
+        for (std::size_t j = i + 1; j < recordings.size(); ++j)
+            EXPECT_NE(recordings[i], recordings[j]) << kSounds[i].fileStem << " and " << kSounds[j].fileStem;
 }
 
 struct RuleCase {

@@ -60,8 +60,8 @@ class CBoardView : public QWidget, public IBoardView {
     // The piece colours, indexed by a cell's colour; ApplyColours shows a change.
     CColourTable& Colours() { return m_colours; }
     const CColourTable& Colours() const { return m_colours; }
-    // The pattern tiled behind the board, 0 to kBackgroundPatternCount - 1; a value outside becomes the
-    // nearest of them. ApplyColours shows a change.
+    // The pattern tiled behind the board, 0 to kBackgroundPatternCount - 1; a
+    // value outside becomes the nearest of them. ApplyColours shows a change.
     int BackgroundPattern() const { return m_backgroundPattern; }
     void SetBackgroundPattern(int pattern);
     // Repaints everything after a change of the colours or the background pattern.

@@ -20,7 +20,7 @@ struct COptionCommand {
 };
 
 // In menu order; the texts are translated as the main window's.
-inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
+inline constexpr auto kOptionCommands = std::to_array<COptionCommand>({
     {kCmdSoundOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Sound On"), &kSoundOption},
     {kCmdMusicOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Music On"), nullptr},
     {kCmdScoreAnimation, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Score Animation"),
@@ -32,24 +32,29 @@ inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
      &kRulesInCaptionOption},
     {kCmdStartMaximised, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Start Maximised"),
      &kStartMaximisedOption},
-}};
+});
+
+// The settings group of the aids. It is written only while an aid is on: with
+// every aid off the settings are what they always were.
+inline constexpr const char* kAidSettingsGroup = "Extras";
 
 // A checkable item of the aids after a separator at the end of "Prefs": off
-// by default, kept by the board view, in the settings group "Extras".
+// by default, kept by the board view, saved under its key in kAidSettingsGroup.
 struct CAidCommand {
     CommandId command;
     const char* text;
+    const char* settingsKey;
     bool (CBoardView::*isOn)() const;
     void (CBoardView::*setOn)(bool);
 };
 
 // In menu order.
-inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
-    {kCmdColourSymbols, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Colour Symbols"),
+inline constexpr auto kAidCommands = std::to_array<CAidCommand>({
+    {kCmdColourSymbols, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Colour Symbols"), "ColourSymbols",
      &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
-    {kCmdShowClears, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Clears"), &CBoardView::ShowClears,
-     &CBoardView::SetShowClears},
-}};
+    {kCmdShowClears, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Clears"), "ShowClears",
+     &CBoardView::ShowClears, &CBoardView::SetShowClears},
+});
 
 // The row of a command; null when the command is no option.
 constexpr const COptionCommand* FindOptionCommand(int command)

@@ -55,6 +55,8 @@ class CMusicPlayer {
     void ScanFolder();
     void StartNextSong();
     int PickSong();
+    // Tells the player once about a song that cannot be played.
+    void Report(const std::string& song);
     void UpdateTimer();
 
     IMidiDevice& m_device;
@@ -67,6 +69,7 @@ class CMusicPlayer {
     std::vector<std::string> m_songs; // full paths, sorted by file name
     std::deque<int> m_recent;         // indices into m_songs, oldest first
     std::set<std::string> m_reported; // songs the player was told cannot play
+    std::string m_started;            // the song started last
     bool m_timerRunning = false;
 };
 

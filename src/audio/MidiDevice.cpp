@@ -12,10 +12,11 @@ namespace zantrel {
 
 namespace {
 
-// A song the synthesizer stops this many frames (a second) or more before its
-// last event was not played: FluidSynth gives up on a file it cannot read by
-// stopping at once.
-constexpr std::uint64_t kEarlyStopFrames = CAudioSystem::kFrequency;
+// FluidSynth gives up on a file it cannot read by stopping at once, and ends a
+// song it plays within a block of the song's last event. A song of a second or
+// more that it stops before half of it was mixed was not played; a shorter one
+// is too short to tell.
+constexpr double kShortestJudgedSeconds = 1.0;
 
 } // namespace
 
@@ -171,7 +172,8 @@ bool CMidiDevice::HasFailed() const
         return true;
     if (!m_started || m_music == nullptr || Mix_PlayingMusic() != 0)
         return false;
-    return static_cast<double>(FramesPlayed() + kEarlyStopFrames) < m_seconds * CAudioSystem::kFrequency;
+    return m_seconds >= kShortestJudgedSeconds &&
+           static_cast<double>(FramesPlayed()) < m_seconds * CAudioSystem::kFrequency / 2;
 }
 
 void CMidiDevice::Close()

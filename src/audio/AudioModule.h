@@ -75,7 +75,7 @@ class IAudioModule {
 
 // The module's one exported function: its audio, or null when built for
 // another version of this interface.
-inline constexpr int kAudioModuleVersion = 1;
+inline constexpr int kAudioModuleVersion = 2;
 inline constexpr char kAudioModuleEntry[] = "ZantrelAudioModule";
 using AudioModuleEntry = IAudioModule* (*)(int interfaceVersion);
 

@@ -23,8 +23,7 @@ class CAudioSystem {
     static constexpr int kChannels = 2;
     // 46 ms a buffer: SDL's audio thread wakes 22 times a second, and an
     // effect is mixed into the next buffer, within 46 ms of its click. With
-    // 1024 frames it woke 43 times a second and the music cost half as much
-    // CPU again.
+    // 1024 frames it woke 43 times a second and a song cost a quarter more CPU.
     static constexpr int kBufferFrames = 2048;
     static constexpr int kMusicVolume = 96; // of the mixer's 128
 

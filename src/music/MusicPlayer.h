@@ -14,7 +14,9 @@ namespace zantrel {
 // timer. A song starts at the second idle tick after the last one ended (the
 // third after creation); a start that never plays is retried at the next two
 // ticks, then the player stays silent until music is switched on again, a
-// folder is picked, or a tick finds a song playing or the music off.
+// folder is picked, or a tick finds a song playing or the music off. A song
+// that does not open, or that the synthesizer gives up on once started, is
+// told to the player once.
 //
 // The timer runs only while music is on and the folder holds songs: in every
 // other case a tick would only count, and whatever ends that condition starts

@@ -31,6 +31,8 @@ std::vector<std::uint8_t> HeldNote(int quarters, const std::vector<std::uint8_t>
 {
     const int ticks = quarters * 480;
     std::vector<std::uint8_t> song = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
+    // Room first: GCC 12 at -O3 warns of a bounds fault in the growing insert that cannot happen.
+    song.reserve(song.size() + before.size() + 24);
     song.insert(song.end(), before.begin(), before.end());
     const std::vector<std::uint8_t> track = {'M',
                                              'T',

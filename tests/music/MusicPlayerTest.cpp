@@ -321,10 +321,10 @@ TEST_F(MusicPlayerTest, MusicRestoredOffKeepsTheTimerStopped)
 CMusicPrefs RoundTrip(CMusicPrefs prefs)
 {
     CArchive out;
-    ExchangeMusicPrefs(out, prefs);
+    StoreMusicPrefs(out, prefs);
     CArchive in(out.Buffer());
     CMusicPrefs read;
-    EXPECT_TRUE(ExchangeMusicPrefs(in, read));
+    EXPECT_TRUE(LoadMusicPrefs(in, read));
     return read;
 }
 
@@ -352,7 +352,7 @@ TEST_F(MusicPlayerTest, ABodyWithAWrongTagLeavesMusicOnAndTheSongsFolder)
     out.WriteInt32(3);
     CArchive in(out.Buffer());
     CMusicPrefs prefs;
-    ExchangeMusicPrefs(in, prefs);
+    LoadMusicPrefs(in, prefs);
     m_player.Restore(prefs.player.musicOn, prefs.player.folder);
     Make(2);
     EXPECT_TRUE(m_player.IsMusicOn());

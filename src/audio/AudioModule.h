@@ -54,7 +54,7 @@ class IAudioModule {
     virtual bool IsOpen() const = 0;
     // Nothing plays and nothing holds the device: it may close.
     virtual bool IsIdle() const = 0;
-    // Closes on a thread of its own; only while idle.
+    // Closes on the audio's worker thread; only while idle.
     virtual void CloseInBackground() = 0;
     // Closes at once and frees all SDL holds.
     virtual void Close() = 0;

@@ -22,7 +22,6 @@
 #include "files/PrefsFile.h"
 
 class QAction;
-class QComboBox;
 class QKeyEvent;
 class QMenu;
 class QPushButton;
@@ -38,6 +37,10 @@ class CHighScoreDialogRunner;
 class CReplayPlayback;
 enum class EReplayPace;
 struct COptionCommand;
+
+namespace test {
+class CMainWindowControls;
+}
 
 // The game's only top-level window: the menu bar, a 30-pixel strip with the
 // buttons, the level selector and the score, and the board view below it.
@@ -62,15 +65,6 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QString StartupNotice() const;
 
     CGame& Game() { return m_game; }
-    CBoardView& BoardView() { return *m_boardView; }
-    CScoreDisplay& ScoreDisplay() { return *m_scoreDisplay; }
-    QWidget& Client() { return *m_client; }
-    QComboBox& LevelSelector();
-    QPushButton& UndoButton() { return *m_undoButton; }
-    QAction* CommandAction(int commandId) const;
-    const CLevelList& Levels() const { return m_levels; }
-    bool IsMusicOn() const { return m_musicOn; }
-    CMusicPlayerWindow& MusicPlayer() { return *m_musicPlayer; }
 
     // Plays a recording file in the board view (--replay); a damaged or
     // unreadable one is reported and nothing is played.
@@ -86,6 +80,11 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The tests reach the children and the state through it.
+    friend class test::CMainWindowControls;
+
+    // The menu item of a command; null when no menu has it.
+    QAction* CommandAction(int commandId) const;
     void OnCreate();
     void CreateMenus();
     void UpdateCommandStates();

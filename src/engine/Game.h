@@ -125,6 +125,8 @@ class CGame {
     void RunGameOver();
     // EnterHighScore without the New that ends the game by the player's choice.
     bool OfferScore();
+    // Undo's work, once it is known to apply: a put back is the same step.
+    void TakeBackLastMove();
     void Record(EReplayMove move, int column = 0, int row = 0);
     int PointsForClear(const CCellRect& rect, int regionCells) const;
     void PlaySound(SoundId sound);

@@ -24,6 +24,11 @@ void CGame::Undo()
     if (!m_undoAvailable)
         return;
     Record(EReplayMove::Undo);
+    TakeBackLastMove();
+}
+
+void CGame::TakeBackLastMove()
+{
     PlaySound(kSoundUndo);
     if (m_mode == kModeHolding) {
         CPiece back;

@@ -34,6 +34,34 @@ bool IsInputEvent(QEvent::Type type)
     }
 }
 
+// Takes the release of the key that stopped a playback, which would otherwise
+// reach the game given back (Escape puts a held piece back, Space turns it),
+// then goes; it waits a few seconds at most.
+class CKeyReleaseSwallower : public QObject {
+  public:
+    explicit CKeyReleaseSwallower(int key) : QObject(qApp), m_key(key)
+    {
+        qApp->installEventFilter(this);
+        m_expiry.start(kWaitMs, this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(event)->key() != m_key)
+            return false;
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            deleteLater();
+        return true;
+    }
+    void timerEvent(QTimerEvent*) override { deleteLater(); }
+
+  private:
+    static constexpr int kWaitMs = 3000;
+    int m_key;
+    QBasicTimer m_expiry;
+};
+
 } // namespace
 
 CReplayPlayback::CReplayPlayback(const CReplay& replay, EReplayPace pace, CGame& inProgress, CBoardView& view,
@@ -179,11 +207,13 @@ bool CReplayPlayback::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             Stop();
+            new CKeyReleaseSwallower(key->key());
         } else if (m_pace == EReplayPace::StepByStep && !key->isAutoRepeat() &&
                    (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                     key->key() == Qt::Key_Right)) {
             if (m_ending) {
                 Stop();
+                new CKeyReleaseSwallower(key->key());
             } else {
                 const CReplayInput& input = m_replay.inputs[m_next];
                 // A drop shows its cell first, then lands at the next key.

@@ -108,7 +108,8 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(replay)) {
         // Named from where the game was started, before it enters its folder.
         if (parser.value(replay).isEmpty())
-            return fail(QCoreApplication::translate("CommandLine", "--replay needs a recording's file name."));
+            return fail(
+                QCoreApplication::translate("CommandLine", "--replay needs a recording's file name."));
         result.replayFile = QFileInfo(parser.value(replay)).absoluteFilePath();
     }
     return result;

@@ -172,9 +172,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     std::optional<QSize> m_maximisedSize;    // the client while last maximised
     std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
     CReplayRecorder m_recorder{&CMainWindow::RecordingClock};
-    CChallengeTables m_challengeTables;    // "challenge.sav"
-    bool m_challengeFileFound = false;     // there at start-up, so it is written at exit
-    std::optional<CDate> m_challengeDate;  // while a day's challenge is played
+    CChallengeTables m_challengeTables;        // "challenge.sav"
+    bool m_challengeFileFound = false;         // there at start-up, so it is written at exit
+    std::optional<CDate> m_challengeDate;      // while a day's challenge is played
     std::vector<std::string> m_damagedReplays; // found at start-up, told once
     CReplayPlayback* m_playback = nullptr;
 };

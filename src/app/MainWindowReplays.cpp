@@ -65,7 +65,8 @@ std::optional<CDate> ChallengeDateOf(const CLevel& level)
 
 std::int64_t CMainWindow::RecordingClock()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -229,11 +230,10 @@ void CMainWindow::WatchReplayFile(const QString& fileName)
     const CReplayFile file = LoadReplayFile(fileName.toStdString());
     if (file.condition != EFileCondition::Whole) {
         const QString shown = QDir::toNativeSeparators(fileName);
-        const QString text =
-            file.condition == EFileCondition::Damaged
-                ? tr("The recording %1 is damaged (%2), so it cannot be played.")
-                      .arg(shown, QString::fromStdString(file.problem))
-                : tr("The recording %1 cannot be read.").arg(shown);
+        const QString text = file.condition == EFileCondition::Damaged
+                                 ? tr("The recording %1 is damaged (%2), so it cannot be played.")
+                                       .arg(shown, QString::fromStdString(file.problem))
+                                 : tr("The recording %1 cannot be read.").arg(shown);
         std::fprintf(stderr, "zantrel: %s\n", text.toLocal8Bit().constData());
         QMessageBox box(QMessageBox::Warning, tr("Zantrel!"), text, QMessageBox::Ok, this,
                         kCaptionSystemMenuAndCloseBox);
@@ -248,7 +248,8 @@ QStringList CMainWindow::DamagedReplayNotice() const
 {
     QStringList lines;
     for (const std::string& name : m_damagedReplays)
-        lines << tr("The recording \"%1\" is damaged. It is left as it is, and its high score cannot be watched.")
+        lines << tr("The recording \"%1\" is damaged. It is left as it is, and its high score cannot be "
+                    "watched.")
                      .arg(QString::fromStdString(name));
     return lines;
 }

@@ -66,7 +66,8 @@ class CKeyReleaseSwallower : public QObject {
 
 CReplayPlayback::CReplayPlayback(const CReplay& replay, EReplayPace pace, CGame& inProgress, CBoardView& view,
                                  CScoreDisplay& display, ISoundPlayer* sound, QWidget& window)
-    : m_replay(replay), m_pace(pace), m_inProgress(inProgress), m_view(view), m_display(display), m_window(window)
+    : m_replay(replay), m_pace(pace), m_inProgress(inProgress), m_view(view), m_display(display),
+      m_window(window)
 {
     m_game.SetPrefFlags(inProgress.GetPrefFlags());
     m_game.AttachSound(sound);
@@ -85,10 +86,10 @@ void CReplayPlayback::Run()
     m_view.SetGame(&m_game);
     m_game.AttachViews(&m_view, &m_display);
     StartReplayGame(m_game, m_random, m_replay);
-    m_window.setWindowTitle(tr("Zantrel! - %1, %2 points: a recording (Escape stops it)")
-                                .arg(QString::fromLatin1(m_replay.player.data(),
-                                                         static_cast<int>(m_replay.player.size())))
-                                .arg(m_replay.score));
+    m_window.setWindowTitle(
+        tr("Zantrel! - %1, %2 points: a recording (Escape stops it)")
+            .arg(QString::fromLatin1(m_replay.player.data(), static_cast<int>(m_replay.player.size())))
+            .arg(m_replay.score));
     m_running = true;
     qApp->installEventFilter(this);
     ScheduleNext();
@@ -209,8 +210,8 @@ bool CReplayPlayback::eventFilter(QObject* watched, QEvent* event)
             Stop();
             new CKeyReleaseSwallower(key->key());
         } else if (m_pace == EReplayPace::StepByStep && !key->isAutoRepeat() &&
-                   (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                    key->key() == Qt::Key_Right)) {
+                   (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                    key->key() == Qt::Key_Enter || key->key() == Qt::Key_Right)) {
             if (m_ending) {
                 Stop();
                 new CKeyReleaseSwallower(key->key());

@@ -66,7 +66,7 @@ class CReplayPlayback : public QObject {
     QString m_savedCaption;
     std::size_t m_next = 0;
     bool m_running = false;
-    bool m_ending = false; // the game is over; the last board is shown a while
+    bool m_ending = false;  // the game is over; the last board is shown a while
     bool m_pointed = false; // the coming drop's cell is shown
     QBasicTimer m_timer;
     QEventLoop m_loop;

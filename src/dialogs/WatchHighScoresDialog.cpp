@@ -21,7 +21,10 @@ QString RowText(int row, const CWatchEntry& entry)
     case CWatchEntry::ERecording::Playable:
         return CWatchHighScoresDialog::tr("%1. %2, %3").arg(row + 1).arg(entry.name).arg(entry.score);
     case CWatchEntry::ERecording::Missing:
-        return CWatchHighScoresDialog::tr("%1. %2, %3 (no recording)").arg(row + 1).arg(entry.name).arg(entry.score);
+        return CWatchHighScoresDialog::tr("%1. %2, %3 (no recording)")
+            .arg(row + 1)
+            .arg(entry.name)
+            .arg(entry.score);
     case CWatchEntry::ERecording::Damaged:
         return CWatchHighScoresDialog::tr("%1. %2, %3 (the recording is damaged)")
             .arg(row + 1)

@@ -12,7 +12,14 @@ namespace {
 
 // Targets that every board size and shape set of a challenge can meet.
 constexpr std::array<std::pair<int, int>, 8> kChallengeTargets{{
-    {4, 3}, {3, 3}, {4, 4}, {5, 3}, {3, 2}, {4, 2}, {5, 4}, {6, 3},
+    {4, 3},
+    {3, 3},
+    {4, 4},
+    {5, 3},
+    {3, 2},
+    {4, 2},
+    {5, 4},
+    {6, 3},
 }};
 
 bool IsLeapYear(int year)

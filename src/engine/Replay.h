@@ -38,7 +38,7 @@ struct CReplay {
 // What playing a recording's inputs gives.
 struct CReplayOutcome {
     std::int32_t score = 0;
-    bool ended = false;         // by a game over or by New
+    bool ended = false;          // by a game over or by New
     bool inputsAfterEnd = false; // inputs that no game was left to take
 };
 

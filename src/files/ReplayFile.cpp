@@ -21,7 +21,7 @@ struct CMoveWord {
     std::string_view word;
 };
 constexpr CMoveWord kMoveWords[] = {
-    {EReplayMove::Take, "take"},   {EReplayMove::Turn, "turn"}, {EReplayMove::Drop, "drop"},
+    {EReplayMove::Take, "take"},    {EReplayMove::Turn, "turn"}, {EReplayMove::Drop, "drop"},
     {EReplayMove::PutBack, "back"}, {EReplayMove::Undo, "undo"}, {EReplayMove::NewGame, "new"},
 };
 
@@ -89,7 +89,8 @@ std::string LevelLines(const CLevel& level)
     text += "evil-percent " + std::to_string(level.m_evilPercent) + "\n";
     text += "colours " + std::to_string(level.m_colourCount) + "\n";
     text += "board-size " + std::to_string(level.m_boardSize) + "\n";
-    text += "rectangle " + std::to_string(level.m_rectWidth) + " " + std::to_string(level.m_rectHeight) + "\n";
+    text +=
+        "rectangle " + std::to_string(level.m_rectWidth) + " " + std::to_string(level.m_rectHeight) + "\n";
     text += std::string("extra-evil ") + (level.m_extraEvil ? "1" : "0") + "\n";
     return text;
 }
@@ -346,7 +347,8 @@ bool IsReplayFileName(const std::string& name)
     if (name.size() <= kLevelHashDigits + kFileExtension.size() || !name.ends_with(kFileExtension))
         return false;
     for (int i = 0; i < kLevelHashDigits; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(name[i])) || std::isupper(static_cast<unsigned char>(name[i])))
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])) ||
+            std::isupper(static_cast<unsigned char>(name[i])))
             return false;
     const std::string_view rest = std::string_view(name).substr(
         kLevelHashDigits, name.size() - kLevelHashDigits - kFileExtension.size());

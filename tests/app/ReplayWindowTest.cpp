@@ -17,8 +17,8 @@
 #include "app/ReplayPlayback.h"
 #include "dialogs/HighScoreDialog.h"
 #include "dialogs/HighScoreDialogControls.h"
-#include "dialogs/PictureButton.h"
 #include "dialogs/ModalDriver.h"
+#include "dialogs/PictureButton.h"
 #include "dialogs/WatchHighScoresDialog.h"
 #include "engine/DailyChallenge.h"
 #include "engine/Random.h"
@@ -72,8 +72,8 @@ void RightClick(CMainWindow& window)
 {
     CBoardView& view = window.BoardView();
     const QPoint point(view.width() / 2, view.height() / 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, view.mapToGlobal(point), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, view.mapToGlobal(point), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &release);
 }
 
@@ -119,9 +119,10 @@ struct CGameState {
     bool operator==(const CGameState& other) const
     {
         return board == other.board && queue == other.queue && held == other.held && mode == other.mode &&
-               score == other.score && undoAvailable == other.undoAvailable && undoButton == other.undoButton &&
-               random == other.random && pointer == other.pointer && caption == other.caption &&
-               level == other.level && table.names == other.table.names && table.scores == other.table.scores;
+               score == other.score && undoAvailable == other.undoAvailable &&
+               undoButton == other.undoButton && random == other.random && pointer == other.pointer &&
+               caption == other.caption && level == other.level && table.names == other.table.names &&
+               table.scores == other.table.scores;
     }
 };
 
@@ -402,7 +403,8 @@ TEST_F(ReplayWindow, ADamagedRecordingIsToldListedAndNeverPlayed)
     WriteFile((std::string(kReplayFolderName) + "/" + name).c_str(), damaged);
 
     CMainWindow& window = OpenWindow();
-    EXPECT_NE(window.StartupNotice().indexOf(QString::fromStdString(name)), -1) << window.StartupNotice().toStdString();
+    EXPECT_NE(window.StartupNotice().indexOf(QString::fromStdString(name)), -1)
+        << window.StartupNotice().toStdString();
     QString row;
     bool watchEnabled = true;
     DriveModal([&] { TriggerCommand(window, kCmdWatchHighScores); },
@@ -417,11 +419,14 @@ TEST_F(ReplayWindow, ADamagedRecordingIsToldListedAndNeverPlayed)
     EXPECT_FALSE(watchEnabled);
 
     QString message;
-    EXPECT_TRUE(DriveModal([&] { window.WatchReplayFile(QString::fromStdString((Folder() / kReplayFolderName / name).string())); },
-                           [&](QWidget& box) {
-                               message = static_cast<QMessageBox&>(box).text();
-                               PressKey(box, Qt::Key_Return);
-                           }));
+    EXPECT_TRUE(DriveModal(
+        [&] {
+            window.WatchReplayFile(QString::fromStdString((Folder() / kReplayFolderName / name).string()));
+        },
+        [&](QWidget& box) {
+            message = static_cast<QMessageBox&>(box).text();
+            PressKey(box, Qt::Key_Return);
+        }));
     EXPECT_NE(message.indexOf(QStringLiteral("is damaged")), -1) << message.toStdString();
     EXPECT_EQ(window.Playback(), nullptr);
     EXPECT_EQ(ReadFile((std::string(kReplayFolderName) + "/" + name).c_str()), damaged) << "left as it is";

@@ -46,8 +46,9 @@ TEST(WatchHighScoresDialog, ListsTheTableAndOnlyRecordingsCanBeChosen)
     EXPECT_EQ(dialog.windowTitle(), "Watch High Scores");
     EXPECT_EQ(controls.Title().text(), "Default");
     ASSERT_EQ(controls.List().count(), 5);
-    const QString texts[] = {"1. Ann, 900 (no recording)", "2. Bo, 700", "3. Cy, 500 (the recording is damaged)",
-                             "4. Di, 300", "5. Nobody, 0 (no recording)"};
+    const QString texts[] = {"1. Ann, 900 (no recording)", "2. Bo, 700",
+                             "3. Cy, 500 (the recording is damaged)", "4. Di, 300",
+                             "5. Nobody, 0 (no recording)"};
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(controls.List().item(row)->text(), texts[row]);
         EXPECT_EQ(bool(controls.List().item(row)->flags() & Qt::ItemIsSelectable),

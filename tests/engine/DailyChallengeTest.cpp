@@ -69,9 +69,9 @@ struct CDateTextCase {
 TEST(DailyChallengeDates, OnlyRealDaysInTheirOneFormRead)
 {
     const CDateTextCase cases[] = {
-        {"2026-12-25", true}, {"2028-02-29", true}, {"2027-02-29", false}, {"2100-02-29", false},
-        {"2000-02-29", true}, {"2026-13-01", false}, {"2026-00-10", false}, {"2026-1-01", false},
-        {"2026-12-25 ", false}, {"20261225", false}, {"2026-12-32", false}, {"0000-01-01", false},
+        {"2026-12-25", true},   {"2028-02-29", true},  {"2027-02-29", false}, {"2100-02-29", false},
+        {"2000-02-29", true},   {"2026-13-01", false}, {"2026-00-10", false}, {"2026-1-01", false},
+        {"2026-12-25 ", false}, {"20261225", false},   {"2026-12-32", false}, {"0000-01-01", false},
     };
     for (const CDateTextCase& c : cases) {
         const std::optional<CDate> date = ParseDateText(c.text);

@@ -13,11 +13,18 @@ namespace {
 // Levels that end games in every way: quick clears, quick game overs, one colour, 'Evil' pieces.
 std::vector<CLevel> Levels()
 {
-    return {MakeLevel({}), MakeLevel({.colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2}),
-            MakeLevel({.shapeSet = 2, .colours = 6, .board = 8, .rectWidth = 5, .rectHeight = 5}),
-            MakeLevel({.shapeSet = 1, .twoColour = 100, .evil = 20, .colours = 1, .board = 9,
-                       .rectWidth = 3, .rectHeight = 3, .extraEvil = true}),
-            MakeLevel({.shapeSet = kNoShapeSet, .colours = 10, .board = 24, .rectWidth = 1, .rectHeight = 1})};
+    return {
+        MakeLevel({}), MakeLevel({.colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2}),
+        MakeLevel({.shapeSet = 2, .colours = 6, .board = 8, .rectWidth = 5, .rectHeight = 5}),
+        MakeLevel({.shapeSet = 1,
+                   .twoColour = 100,
+                   .evil = 20,
+                   .colours = 1,
+                   .board = 9,
+                   .rectWidth = 3,
+                   .rectHeight = 3,
+                   .extraEvil = true}),
+        MakeLevel({.shapeSet = kNoShapeSet, .colours = 10, .board = 24, .rectWidth = 1, .rectHeight = 1})};
 }
 
 TEST(Replay, RecorderAndVerifierAgreeOnManyGames)
@@ -94,7 +101,8 @@ TEST(ReplayRecorder, RecordsWhatTookEffectWithItsTimeFromTheGamesStart)
     std::int64_t now = 5000;
     CReplayRecorder recorder([&now] { return now; });
     std::vector<CReplay> handed;
-    recorder.SetScoreHandler([&](const CReplay& replay, int, const CHighScoreTable&) { handed.push_back(replay); });
+    recorder.SetScoreHandler(
+        [&](const CReplay& replay, int, const CHighScoreTable&) { handed.push_back(replay); });
     CRandom random;
     random.Seed(42);
     CGame game(random);
@@ -118,12 +126,9 @@ TEST(ReplayRecorder, RecordsWhatTookEffectWithItsTimeFromTheGamesStart)
     game.Undo(); // nothing left to undo
     game.TakeFromQueue();
     game.PutBackHeldPiece();
-    const std::vector<CReplayInput> expected = {{100, EReplayMove::Take},
-                                                {150, EReplayMove::Turn},
-                                                {200, EReplayMove::Drop, 4, 4},
-                                                {210, EReplayMove::Undo},
-                                                {210, EReplayMove::Take},
-                                                {210, EReplayMove::PutBack}};
+    const std::vector<CReplayInput> expected = {{100, EReplayMove::Take},       {150, EReplayMove::Turn},
+                                                {200, EReplayMove::Drop, 4, 4}, {210, EReplayMove::Undo},
+                                                {210, EReplayMove::Take},       {210, EReplayMove::PutBack}};
     EXPECT_EQ(recorder.Recording().inputs, expected);
 
     game.TakeFromQueue();

@@ -19,7 +19,7 @@ CReplay SmallReplay()
     replay.seed = 4000000000u;
     replay.score = 42;
     replay.player = "Ann";
-    replay.inputs = {{0, EReplayMove::Take},        {350, EReplayMove::Turn},
+    replay.inputs = {{0, EReplayMove::Take},          {350, EReplayMove::Turn},
                      {1200, EReplayMove::Drop, 7, 0}, {1200, EReplayMove::Take},
                      {1500, EReplayMove::PutBack},    {2100, EReplayMove::Undo},
                      {9000, EReplayMove::NewGame}};

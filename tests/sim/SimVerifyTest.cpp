@@ -14,8 +14,8 @@ class SimVerify : public ::testing::Test {
     void SetUp() override
     {
         std::mt19937 random(31);
-        m_replay = PlayRandomGame(MakeLevel({.colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2}), 555,
-                                  random, 300);
+        m_replay = PlayRandomGame(MakeLevel({.colours = 3, .board = 10, .rectWidth = 2, .rectHeight = 2}),
+                                  555, random, 300);
         ASSERT_GT(m_replay.score, 0);
     }
 

@@ -84,8 +84,9 @@ int RunVerifyCommand(const std::string& fileName)
     const zantrel::CReplayFile file = zantrel::LoadReplayFile(fileName);
     if (file.condition != zantrel::EFileCondition::Whole) {
         std::cerr << "zantrel-sim: " << fileName << ": "
-                  << (file.condition == zantrel::EFileCondition::Damaged ? "damaged recording: " + file.problem
-                                                                         : std::string("cannot read it"))
+                  << (file.condition == zantrel::EFileCondition::Damaged
+                          ? "damaged recording: " + file.problem
+                          : std::string("cannot read it"))
                   << '\n';
         return kExitBadInput;
     }

@@ -15,6 +15,8 @@ namespace {
 
 // How long the held piece is shown over its cell before a drop, at most.
 constexpr std::int64_t kPointAheadMs = 400;
+// The longest wait between two inputs at the recording's own pace.
+constexpr std::int64_t kLongestPauseMs = 3000;
 
 bool IsInputEvent(QEvent::Type type)
 {
@@ -109,8 +111,10 @@ void CReplayPlayback::Stop()
     m_view.SetGame(&m_inProgress);
     m_view.SetPointer(m_savedPointer.x(), m_savedPointer.y());
     m_inProgress.AttachViews(&m_view, &m_display);
-    // Lays the view and the score out again for the game put aside, and shows it.
+    // Lays the view and the score out again for the game put aside, and shows
+    // it, the piece in the hand included.
     m_inProgress.NewGame(false);
+    m_view.RedrawHeldPiece();
     m_window.setWindowTitle(m_savedCaption);
     m_loop.quit();
 }
@@ -126,7 +130,8 @@ void CReplayPlayback::ScheduleNext()
         return; // the player's key plays it
     const CReplayInput& input = m_replay.inputs[m_next];
     const std::int64_t previous = m_next == 0 ? 0 : m_replay.inputs[m_next - 1].time;
-    std::int64_t wait = input.time - previous;
+    // A player who stopped to think is not waited for all that time.
+    std::int64_t wait = std::min(input.time - previous, kLongestPauseMs);
     if (m_pace == EReplayPace::FourTimes)
         wait /= kFastFactor;
     // The held piece goes over the drop's cell a moment before it lands.

@@ -252,6 +252,12 @@ TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)
     RightClick(window);
     ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     const CGameState before = StateOf(window);
+    auto settledPicture = [&window] {
+        for (int i = 0; i < 100 && window.BoardView().IsAnimationTimerArmed(); ++i)
+            QTest::qWait(20);
+        return window.BoardView().ScreenImage().copy();
+    };
+    const QImage picture = settledPicture();
 
     for (const int pace : {1, 2}) {
         Watch(window, pace, [&] {
@@ -277,6 +283,7 @@ TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)
         });
         const CGameState after = StateOf(window);
         EXPECT_TRUE(after == before) << "pace " << pace << ": " << Differences(after, before);
+        EXPECT_TRUE(settledPicture() == picture) << "the board view shows it as it was, held piece and all";
     }
     // And it plays on as it would have.
     DropOnCell(window, 2, 2);

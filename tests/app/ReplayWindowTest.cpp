@@ -398,6 +398,36 @@ TEST_F(ReplayWindow, TheDaysTableComesFromChallengeSavAndGoesBackToIt)
     EXPECT_EQ(again.Game().m_level.GetName(), "Challenge " + DateText(today));
 }
 
+TEST_F(ReplayWindow, ADamagedChallengeSavIsToldPlayedAsFarAsItReadsAndKept)
+{
+    const CDate today = TodayUtc();
+    CChallengeTables tables;
+    CHighScoreTable best;
+    best.scores = {90, 0, 0, 0, 0};
+    best.names = {"Ann", "Nobody", "Nobody", "Nobody", "Nobody"};
+    tables[today] = best;
+    ASSERT_TRUE(StoreChallengeFile(Folder(), tables));
+    std::vector<std::uint8_t> damaged = ReadFile(kChallengeFileName);
+    damaged.push_back(7); // a byte beyond the last day
+    WriteFile(kChallengeFileName, damaged);
+    WriteLevelFile({TinyLevel()});
+
+    CMainWindow& window = OpenWindow();
+    EXPECT_NE(window.StartupNotice().indexOf(QStringLiteral("\"challenge.sav\" is damaged")), -1)
+        << window.StartupNotice().toStdString();
+    TriggerCommand(window, kCmdTodaysChallenge);
+    EXPECT_EQ(window.Game().m_level.GetHighScores().scores[0], 90);
+    CloseWindow();
+    bool kept = false;
+    for (const std::string& name : Entries(Folder()))
+        if (name.starts_with("challenge.sav.damaged-"))
+            kept = ReadFile(name.c_str()) == damaged;
+    EXPECT_TRUE(kept);
+    CChallengeTables read;
+    EXPECT_EQ(LoadChallengeFile(Folder(), read), EFileCondition::Whole);
+    EXPECT_EQ(read.at(today).scores[0], 90);
+}
+
 TEST_F(ReplayWindow, ADamagedRecordingIsToldListedAndNeverPlayed)
 {
     CLevel classic = ClassicLevel();

@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the "challenge.sav" reader. Every day it takes is a
+// real day, and the tables come back unchanged through the writer; a file it
+// reads whole is exactly what the writer makes of it.
+
+#include <cstdint>
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Archive.h"
+#include "files/ChallengeFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    zantrel::CChallengeTables tables;
+    zantrel::CArchive loading({data, size});
+    const bool whole = zantrel::ExchangeChallengeTables(loading, tables);
+    for (const auto& [date, table] : tables)
+        if (!zantrel::IsValidDate(date))
+            std::abort();
+    zantrel::CArchive storing;
+    zantrel::ExchangeChallengeTables(storing, tables);
+    if (whole && (storing.Buffer().size() != size ||
+                  !std::equal(storing.Buffer().begin(), storing.Buffer().end(), data)))
+        std::abort();
+    zantrel::CChallengeTables again;
+    zantrel::CArchive reloading(storing.Buffer());
+    if (!zantrel::ExchangeChallengeTables(reloading, again) || again.size() != tables.size())
+        std::abort();
+    for (const auto& [date, table] : tables)
+        if (again.at(date).scores != table.scores || again.at(date).names != table.names)
+            std::abort();
+    return 0;
+}

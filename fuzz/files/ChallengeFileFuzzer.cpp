@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the "challenge.sav" reader. Every day it takes is a
 // real day, and the tables come back unchanged through the writer; a file it
-// reads whole is exactly what the writer makes of it.
+// reads whole is as long as what the writer makes of it (the writer puts the
+// days in order and zeros behind the names, which the reader does not read).
 
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Archive.h"
@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     zantrel::CArchive storing;
     zantrel::ExchangeChallengeTables(storing, tables);
-    if (whole && (storing.Buffer().size() != size ||
-                  !std::equal(storing.Buffer().begin(), storing.Buffer().end(), data)))
+    if (whole && storing.Buffer().size() != size)
         std::abort();
     zantrel::CChallengeTables again;
     zantrel::CArchive reloading(storing.Buffer());

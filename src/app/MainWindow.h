@@ -115,6 +115,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     static std::int64_t RecordingClock();
     void ReadChallengeAndReplays();
     void WriteChallengeFile();
+    // The recording of a saved game goes with it into the next run.
+    void ResumeRecording();
+    void KeepRecordingInProgress();
     void OnScoreRecorded(const CReplay& replay, int entry, const CHighScoreTable& table);
     void ShowHighScores();
     void PruneReplayFiles();

@@ -165,6 +165,7 @@ void CMainWindow::WriteFiles()
     if (m_fileKeeper->MayReplace(kGameFileName))
         StoreGameFile(folder, m_game);
     WriteChallengeFile();
+    KeepRecordingInProgress();
 }
 
 QString CMainWindow::StartupNotice() const

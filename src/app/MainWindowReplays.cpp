@@ -84,6 +84,8 @@ void CMainWindow::ReadChallengeAndReplays()
                 m_game.m_level.SetHighScores(found->second);
         }
     }
+    if (m_resumedSavedGame)
+        ResumeRecording();
     // Damaged recordings are told once, like damaged files; they stay as they are.
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder / kReplayFolderName, error)) {
@@ -95,6 +97,37 @@ void CMainWindow::ReadChallengeAndReplays()
             m_damagedReplays.push_back(std::string(kReplayFolderName) + "/" + name);
     }
     std::sort(m_damagedReplays.begin(), m_damagedReplays.end());
+}
+
+void CMainWindow::ResumeRecording()
+{
+    const CReplayFile file = LoadReplayFile(ReplayPath(kRecordingInProgressName));
+    if (file.condition != EFileCondition::Whole)
+        return;
+    CReplay recording = *file.replay;
+    bool putBack = false;
+    const std::optional<std::uint32_t> state = ResumedRandomState(recording, m_game, putBack);
+    if (!state)
+        return; // the recording of another game, or of another saved game
+    if (putBack)
+        recording.inputs.push_back({recording.inputs.empty() ? 0 : recording.inputs.back().time,
+                                    EReplayMove::PutBack});
+    // The game deals on exactly as it would have without the break.
+    ProgramRandom().Seed(*state);
+    m_recorder.Resume(recording);
+}
+
+void CMainWindow::KeepRecordingInProgress()
+{
+    const std::filesystem::path file = ReplayPath(kRecordingInProgressName);
+    if (!m_recorder.IsRecording()) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        return;
+    }
+    CReplay recording = m_recorder.Recording();
+    recording.score = m_game.GetScore();
+    StoreReplayFile(file, recording);
 }
 
 void CMainWindow::WriteChallengeFile()

@@ -56,6 +56,13 @@ void StartReplayGame(CGame& game, CRandom& random, const CReplay& replay);
 // played: the game is left as it was).
 bool ApplyReplayInput(CGame& game, const CReplayInput& input);
 
+// A game saved while it was recorded, read back: the random state to go on
+// dealing from when the recording's inputs give exactly that game (rules,
+// board, queue and score), or nothing. The saved game keeps a held piece at
+// the head of its queue, so a recording that ends holding one gets a put back
+// (putBack is then true) for the game to go on from the same place.
+std::optional<std::uint32_t> ResumedRandomState(const CReplay& recording, const CGame& saved, bool& putBack);
+
 // Whether the recording's inputs, played, give its score (and a challenge's
 // rules and seed are those of its date).
 bool VerifyReplay(const CReplay& replay);

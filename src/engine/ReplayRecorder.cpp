@@ -15,6 +15,16 @@ void CReplayRecorder::OnNewGame(const CLevel& level, std::uint32_t randomState)
     m_recording = true;
 }
 
+void CReplayRecorder::Resume(const CReplay& recording)
+{
+    constexpr std::int64_t kResumeGapMs = 1000;
+    m_replay = recording;
+    m_challengeDate = recording.challengeDate;
+    const std::int64_t last = m_replay.inputs.empty() ? 0 : m_replay.inputs.back().time;
+    m_start = m_clock() - last - kResumeGapMs;
+    m_recording = true;
+}
+
 void CReplayRecorder::OnMove(EReplayMove move, int column, int row)
 {
     if (!m_recording)

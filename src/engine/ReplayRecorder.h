@@ -11,7 +11,8 @@ namespace zantrel {
 
 // Records the game it is attached to (CGame::AttachRecorder) from the start of
 // each new game, and hands the recording over when the game's score goes into
-// a table. A game it did not see begin (a saved game resumed) is not recorded.
+// a table. A game it did not see begin (a saved game resumed) is not recorded,
+// unless it is given the recording made so far (Resume).
 class CReplayRecorder : public IGameRecorder {
   public:
     // Milliseconds on a clock that never goes back.
@@ -26,6 +27,9 @@ class CReplayRecorder : public IGameRecorder {
     void SetChallengeDate(std::optional<CDate> date) { m_challengeDate = date; }
 
     bool IsRecording() const { return m_recording; }
+    // Goes on with a recording of a game saved in an earlier run and resumed
+    // now; the next input comes a second after its last one.
+    void Resume(const CReplay& recording);
     const CReplay& Recording() const { return m_replay; }
 
     void OnNewGame(const CLevel& level, std::uint32_t randomState) override;

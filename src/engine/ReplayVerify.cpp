@@ -90,3 +90,39 @@ bool VerifyReplay(const CReplay& replay)
 }
 
 } // namespace zantrel
+
+namespace zantrel {
+
+std::optional<std::uint32_t> ResumedRandomState(const CReplay& recording, const CGame& saved, bool& putBack)
+{
+    putBack = false;
+    CRandom random;
+    CGame game(random);
+    StartReplayGame(game, random, recording);
+    CGameEndWatcher watcher(game);
+    game.AttachRecorder(&watcher);
+    for (const CReplayInput& input : recording.inputs)
+        if (ApplyReplayInput(game, input) || watcher.Ended())
+            return std::nullopt; // a game that ended is not the one saved
+    game.AttachRecorder(nullptr);
+    if (game.GetMode() == kModeHolding) {
+        game.PutBackHeldPiece();
+        putBack = true;
+    }
+    const CLevel& level = saved.m_level;
+    const CLevel& played = game.m_level;
+    const bool sameRules = level.GetName() == played.GetName() && level.m_shapeSet == played.m_shapeSet &&
+                           level.m_twoColourPercent == played.m_twoColourPercent &&
+                           level.m_evilPercent == played.m_evilPercent && level.m_colourCount == played.m_colourCount &&
+                           level.m_boardSize == played.m_boardSize && level.m_rectWidth == played.m_rectWidth &&
+                           level.m_rectHeight == played.m_rectHeight && level.m_extraEvil == played.m_extraEvil;
+    if (!sameRules || saved.GetMode() != kModeChoosing || !(saved.GetBoard() == game.GetBoard()) ||
+        saved.GetScore() != game.GetScore() || saved.GetQueueLength() != game.GetQueueLength())
+        return std::nullopt;
+    for (int i = 0; i < game.GetQueueLength(); ++i)
+        if (saved.GetQueuePiece(i)->m_cells != game.GetQueuePiece(i)->m_cells)
+            return std::nullopt;
+    return random.State();
+}
+
+} // namespace zantrel

@@ -14,6 +14,9 @@ namespace zantrel {
 
 // The folder in the game folder that holds one recording per high-score entry.
 inline constexpr const char* kReplayFolderName = "replays";
+// The recording of the game in progress when the game ended, so that a saved
+// game goes on being recorded at the next start. Not a table's: never pruned.
+inline constexpr const char* kRecordingInProgressName = "in-progress.txt";
 // Recordings larger than this are not read: no game comes near it.
 inline constexpr std::size_t kMaxReplayFileSize = 16 * 1024 * 1024;
 

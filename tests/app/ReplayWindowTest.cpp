@@ -428,6 +428,55 @@ TEST_F(ReplayWindow, ADamagedChallengeSavIsToldPlayedAsFarAsItReadsAndKept)
     EXPECT_EQ(read.at(today).scores[0], 90);
 }
 
+TEST_F(ReplayWindow, ASavedGameGoesOnBeingRecordedAfterARestart)
+{
+    WriteLevelFile({TinyLevel()});
+    CMainWindow& first = OpenWindow();
+    std::mt19937 random(5);
+    PlayRandomly(first, random, 12);
+    TakePiece(first);
+    ASSERT_EQ(first.Game().GetMode(), kModeHolding) << "saved with a piece in the hand";
+    CloseWindow();
+    const std::filesystem::path inProgress = Replays() / kRecordingInProgressName;
+    ASSERT_EQ(LoadReplayFile(inProgress).condition, EFileCondition::Whole);
+    const std::size_t before = LoadReplayFile(inProgress).replay->inputs.size();
+
+    CMainWindow& again = OpenWindow();
+    TakePiece(again);
+    DropOnCell(again, 3, 3);
+    TakePiece(again);
+    // The recording so far, played from its seed, is the game on the screen: same pieces to come.
+    CloseWindow();
+    const CReplay recording = *LoadReplayFile(inProgress).replay;
+    EXPECT_GT(recording.inputs.size(), before);
+    CRandom dealing;
+    CGame replayed(dealing);
+    StartReplayGame(replayed, dealing, recording);
+    for (const CReplayInput& input : recording.inputs)
+        ApplyReplayInput(replayed, input);
+    CMainWindow& third = OpenWindow();
+    replayed.PutBackHeldPiece(); // as the saved game holds it
+    ASSERT_EQ(third.Game().GetQueueLength(), replayed.GetQueueLength());
+    for (int i = 0; i < replayed.GetQueueLength(); ++i)
+        EXPECT_EQ(third.Game().GetQueuePiece(i)->m_cells, replayed.GetQueuePiece(i)->m_cells) << i;
+    EXPECT_EQ(third.Game().GetBoard(), replayed.GetBoard());
+
+    // Its high score, when it comes, is recorded from the game's very start.
+    {
+        CModalAnswerer answerer;
+        for (int tries = 0; tries < 30 && third.Game().GetScore() == 0; ++tries)
+            PlayRandomly(third, random, 10);
+        ASSERT_GT(third.Game().GetScore(), 0);
+        PressNew(third);
+    }
+    const CLevel& level = third.Game().m_level;
+    const std::string name = ReplayFileName(level, level.GetHighScores(), 0);
+    const CReplayFile file = LoadReplayFile(Replays() / name);
+    ASSERT_EQ(file.condition, EFileCondition::Whole) << name;
+    EXPECT_EQ(file.replay->seed, recording.seed);
+    EXPECT_TRUE(VerifyReplay(*file.replay));
+}
+
 TEST_F(ReplayWindow, ADamagedRecordingIsToldListedAndNeverPlayed)
 {
     CLevel classic = ClassicLevel();

@@ -84,6 +84,9 @@ void CReplayPlayback::Run()
 {
     m_savedPointer = m_view.Pointer();
     m_savedCaption = m_window.windowTitle();
+    // The view's animations belong to the game they started in: ended at once.
+    m_view.StartFade(false);
+    m_view.StartNewPieceAnimation(false);
     m_inProgress.AttachViews(nullptr, nullptr);
     m_view.SetGame(&m_game);
     m_game.AttachViews(&m_view, &m_display);
@@ -106,6 +109,8 @@ void CReplayPlayback::Stop()
     m_running = false;
     m_timer.stop();
     qApp->removeEventFilter(this);
+    m_view.StartFade(false);
+    m_view.StartNewPieceAnimation(false);
     m_game.AttachViews(nullptr, nullptr);
     m_game.AttachSound(nullptr);
     m_view.SetGame(&m_inProgress);

@@ -13,17 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     zantrel::CChallengeTables tables;
     zantrel::CArchive loading({data, size});
-    const bool whole = zantrel::ExchangeChallengeTables(loading, tables);
+    const bool whole = zantrel::LoadChallengeTables(loading, tables);
     for (const auto& [date, table] : tables)
         if (!zantrel::IsValidDate(date))
             std::abort();
     zantrel::CArchive storing;
-    zantrel::ExchangeChallengeTables(storing, tables);
+    zantrel::StoreChallengeTables(storing, tables);
     if (whole && storing.Buffer().size() != size)
         std::abort();
     zantrel::CChallengeTables again;
     zantrel::CArchive reloading(storing.Buffer());
-    if (!zantrel::ExchangeChallengeTables(reloading, again) || again.size() != tables.size())
+    if (!zantrel::LoadChallengeTables(reloading, again) || again.size() != tables.size())
         std::abort();
     for (const auto& [date, table] : tables)
         if (again.at(date).scores != table.scores || again.at(date).names != table.names)

@@ -69,10 +69,6 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     // Plays a recording file in the board view (--replay); a damaged or
     // unreadable one is reported and nothing is played.
     void WatchReplayFile(const QString& fileName);
-    // The recording being watched, or null.
-    CReplayPlayback* Playback() const { return m_playback; }
-    // The day whose challenge is played, if one is.
-    const std::optional<CDate>& ChallengeDate() const { return m_challengeDate; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,7 +175,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool m_challengeFileFound = false;         // there at start-up, so it is written at exit
     std::optional<CDate> m_challengeDate;      // while a day's challenge is played
     std::vector<std::string> m_damagedReplays; // found at start-up, told once
-    CReplayPlayback* m_playback = nullptr;
+    CReplayPlayback* m_playback = nullptr; // while a recording is watched
 };
 
 } // namespace zantrel

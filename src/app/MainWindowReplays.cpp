@@ -110,8 +110,8 @@ void CMainWindow::ResumeRecording()
     if (!state)
         return; // the recording of another game, or of another saved game
     if (putBack)
-        recording.inputs.push_back({recording.inputs.empty() ? 0 : recording.inputs.back().time,
-                                    EReplayMove::PutBack});
+        recording.inputs.push_back(
+            {recording.inputs.empty() ? 0 : recording.inputs.back().time, EReplayMove::PutBack});
     // The game deals on exactly as it would have without the break.
     ProgramRandom().Seed(*state);
     m_recorder.Resume(recording);
@@ -125,6 +125,11 @@ void CMainWindow::KeepRecordingInProgress()
         std::filesystem::remove(file, error);
         return;
     }
+    // A folder that holds only the game's files stays so until there is
+    // something to keep: a recording, or a game that has scored.
+    std::error_code error;
+    if (m_game.GetScore() <= 0 && !std::filesystem::is_directory(file.parent_path(), error))
+        return;
     CReplay recording = m_recorder.Recording();
     recording.score = m_game.GetScore();
     StoreReplayFile(file, recording);

@@ -169,8 +169,8 @@ void CReplayPlayback::timerEvent(QTimerEvent* event)
 
 void CReplayPlayback::PointAtDropCell(const CReplayInput& input)
 {
-    const CRect cell = m_view.BoardGrid().Cell(input.column, input.row);
-    m_game.OnBoardMouseMove((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    const QPoint centre = m_view.CellCentre(input.column, input.row);
+    m_game.OnBoardMouseMove(centre.x(), centre.y());
     m_pointed = true;
 }
 
@@ -181,9 +181,9 @@ void CReplayPlayback::PlayNext()
     if (input.move == EReplayMove::Take) {
         // The piece comes up over the board's centre; a take that ends the
         // game leaves the last board in the view.
-        const CCellGrid& grid = m_view.BoardGrid();
-        const CRect centre = grid.Cell(grid.columns / 2, grid.rows / 2);
-        m_view.SetPointer((centre.left + centre.right) / 2, (centre.top + centre.bottom) / 2);
+        const int side = m_game.m_level.m_boardSize;
+        const QPoint centre = m_view.CellCentre(side / 2, side / 2);
+        m_view.SetPointer(centre.x(), centre.y());
         const CPiece* head = m_game.GetQueuePiece(0);
         if (head && !m_game.GetBoard().FitsAnywhere(*head)) {
             m_game.AttachViews(nullptr, nullptr);

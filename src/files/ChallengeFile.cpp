@@ -13,7 +13,9 @@ constexpr std::int32_t kChallengeFileTag = 4409923;
 constexpr std::int32_t kChallengeFileVersion = 1;
 constexpr std::size_t kDayRecordSize = 4 + 4 * kHighScoreCount + kNameFieldSize * kHighScoreCount;
 
-void StoreTables(CArchive& archive, const CChallengeTables& tables)
+} // namespace
+
+void StoreChallengeTables(CArchive& archive, const CChallengeTables& tables)
 {
     archive.WriteInt32(kChallengeFileTag);
     archive.WriteInt32(kChallengeFileVersion);
@@ -30,14 +32,8 @@ void StoreTables(CArchive& archive, const CChallengeTables& tables)
     }
 }
 
-} // namespace
-
-bool ExchangeChallengeTables(CArchive& archive, CChallengeTables& tables)
+bool LoadChallengeTables(CArchive& archive, CChallengeTables& tables)
 {
-    if (archive.IsStoring()) {
-        StoreTables(archive, tables);
-        return true;
-    }
     tables.clear();
     try {
         if (archive.ReadInt32() != kChallengeFileTag || archive.ReadInt32() != kChallengeFileVersion)
@@ -72,13 +68,13 @@ EFileCondition LoadChallengeFile(const std::filesystem::path& folder, CChallenge
 {
     tables.clear();
     return LoadFileBytes(folder / kChallengeFileName,
-                         [&tables](CArchive& archive) { return ExchangeChallengeTables(archive, tables); });
+                         [&tables](CArchive& archive) { return LoadChallengeTables(archive, tables); });
 }
 
 bool StoreChallengeFile(const std::filesystem::path& folder, const CChallengeTables& tables)
 {
     return StoreFileBytes(folder / kChallengeFileName, [&tables](CArchive& archive) {
-        StoreTables(archive, tables);
+        StoreChallengeTables(archive, tables);
         return true;
     });
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "MainWindowControls.h"
 #include "app/CommandIds.h"
 #include "app/ReplayPlayback.h"
 #include "dialogs/HighScoreDialog.h"
@@ -25,6 +26,7 @@
 #include "files/ChallengeFile.h"
 #include "files/ReplayFile.h"
 #include "view/BoardView.h"
+#include "view/BoardViewInternals.h"
 
 namespace zantrel::test {
 namespace {
@@ -70,7 +72,7 @@ class CModalAnswerer {
 
 void RightClick(CMainWindow& window)
 {
-    CBoardView& view = window.BoardView();
+    CBoardView& view = Controls(window).BoardView();
     const QPoint point(view.width() / 2, view.height() / 2);
     QMouseEvent release(QEvent::MouseButtonRelease, point, view.mapToGlobal(point), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);
@@ -91,7 +93,7 @@ void PlayRandomly(CMainWindow& window, std::mt19937& random, int inputs)
         else if (kind < 95)
             RightClick(window);
         else
-            window.UndoButton().click();
+            Controls(window).UndoButton().click();
     }
 }
 
@@ -160,9 +162,9 @@ CGameState StateOf(CMainWindow& window)
     state.mode = game.GetMode();
     state.score = game.GetScore();
     state.undoAvailable = game.IsUndoAvailable();
-    state.undoButton = window.UndoButton().isEnabled();
+    state.undoButton = Controls(window).UndoButton().isEnabled();
     state.random = ProgramRandom().State();
-    state.pointer = window.BoardView().Pointer();
+    state.pointer = Controls(window).BoardView().Pointer();
     state.caption = window.windowTitle();
     state.level = game.m_level.GetName();
     state.table = game.m_level.GetHighScores();
@@ -195,7 +197,7 @@ class ReplayWindow : public CMainWindowTest {
                        ASSERT_NE(qobject_cast<CWatchHighScoresDialog*>(&dialog), nullptr);
                        dialog.findChildren<QRadioButton*>().at(pace)->click();
                        QTimer::singleShot(0, [&] {
-                           watched = window.Playback() != nullptr;
+                           watched = Controls(window).Playback() != nullptr;
                            during();
                        });
                        for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -203,7 +205,7 @@ class ReplayWindow : public CMainWindowTest {
                                button->click();
                    });
         EXPECT_TRUE(watched);
-        EXPECT_EQ(window.Playback(), nullptr);
+        EXPECT_EQ(Controls(window).Playback(), nullptr);
     }
 };
 
@@ -253,30 +255,30 @@ TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)
     ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     const CGameState before = StateOf(window);
     auto settledPicture = [&window] {
-        for (int i = 0; i < 100 && window.BoardView().IsAnimationTimerArmed(); ++i)
+        for (int i = 0; i < 100 && Internals(Controls(window).BoardView()).IsAnimationTimerArmed(); ++i)
             QTest::qWait(20);
-        return window.BoardView().ScreenImage().copy();
+        return Internals(Controls(window).BoardView()).ScreenImage().copy();
     };
     const QImage picture = settledPicture();
 
     for (const int pace : {1, 2}) {
         Watch(window, pace, [&] {
-            ASSERT_NE(window.Playback(), nullptr);
+            ASSERT_NE(Controls(window).Playback(), nullptr);
             EXPECT_NE(window.windowTitle(), before.caption);
-            EXPECT_NE(&window.Playback()->PlaybackGame(), &window.Game());
+            EXPECT_NE(&Controls(window).Playback()->PlaybackGame(), &window.Game());
             // A click on the board goes to no game while a recording plays.
             TakePiece(window);
             if (pace == 1) {
-                QTest::keyClick(&window.Client(), Qt::Key_Escape);
+                QTest::keyClick(&Controls(window).Client(), Qt::Key_Escape);
             } else {
                 // Step by step to the end: Space plays each input.
                 auto* stepper = new QTimer(&window);
                 QObject::connect(stepper, &QTimer::timeout, [&window, stepper] {
-                    if (!window.Playback()) {
+                    if (!Controls(window).Playback()) {
                         stepper->deleteLater();
                         return;
                     }
-                    QTest::keyClick(&window.Client(), Qt::Key_Space);
+                    QTest::keyClick(&Controls(window).Client(), Qt::Key_Space);
                 });
                 stepper->start(1);
             }
@@ -303,7 +305,7 @@ TEST_F(ReplayWindow, ARecordingPlayedToItsEndGoesThroughAllItsInputs)
     int score = -1;
     auto* watcher = new QTimer(&window);
     QObject::connect(watcher, &QTimer::timeout, [&] {
-        if (const CReplayPlayback* playback = window.Playback()) {
+        if (const CReplayPlayback* playback = Controls(window).Playback()) {
             played = playback->Played();
             score = playback->PlaybackGame().GetScore();
         }
@@ -322,7 +324,7 @@ TEST_F(ReplayWindow, TodaysChallengeDealsTheDaysPiecesToEveryone)
     ChooseLevel(window, 1);
     TriggerCommand(window, kCmdTodaysChallenge);
     const CDate today = TodayUtc();
-    ASSERT_EQ(window.ChallengeDate(), today);
+    ASSERT_EQ(Controls(window).ChallengeDate(), today);
     const CLevel& level = window.Game().m_level;
     EXPECT_EQ(level.GetName(), "Challenge " + DateText(today));
     EXPECT_EQ(level.m_boardSize, ChallengeLevel(today).m_boardSize);
@@ -353,15 +355,15 @@ TEST_F(ReplayWindow, TodaysChallengeDealsTheDaysPiecesToEveryone)
                });
     EXPECT_EQ(title, QString::fromStdString("Challenge " + DateText(today)));
     OpenPopup(window, QStringLiteral("Level"));
-    EXPECT_FALSE(window.CommandAction(kCmdDeleteThisLevel)->isEnabled());
+    EXPECT_FALSE(Controls(window).CommandAction(kCmdDeleteThisLevel)->isEnabled());
     TriggerCommand(window, kCmdDeleteThisLevel);
     EXPECT_EQ(SelectorItems(window).size(), 2u);
 
     ChooseLevel(window, 1);
-    EXPECT_FALSE(window.ChallengeDate());
+    EXPECT_FALSE(Controls(window).ChallengeDate());
     EXPECT_EQ(window.Game().m_level.GetName(), "Mine");
     OpenPopup(window, QStringLiteral("Level"));
-    EXPECT_TRUE(window.CommandAction(kCmdDeleteThisLevel)->isEnabled());
+    EXPECT_TRUE(Controls(window).CommandAction(kCmdDeleteThisLevel)->isEnabled());
 }
 
 TEST_F(ReplayWindow, TheDaysTableComesFromChallengeSavAndGoesBackToIt)
@@ -394,7 +396,7 @@ TEST_F(ReplayWindow, TheDaysTableComesFromChallengeSavAndGoesBackToIt)
     // A challenge saved at exit goes on as the day's challenge.
     CloseWindow();
     CMainWindow& again = OpenWindow();
-    EXPECT_EQ(again.ChallengeDate(), today);
+    EXPECT_EQ(Controls(again).ChallengeDate(), today);
     EXPECT_EQ(again.Game().m_level.GetName(), "Challenge " + DateText(today));
 }
 
@@ -431,6 +433,7 @@ TEST_F(ReplayWindow, ADamagedChallengeSavIsToldPlayedAsFarAsItReadsAndKept)
 TEST_F(ReplayWindow, ASavedGameGoesOnBeingRecordedAfterARestart)
 {
     WriteLevelFile({TinyLevel()});
+    std::filesystem::create_directories(Replays()); // it is kept there once there are recordings
     CMainWindow& first = OpenWindow();
     std::mt19937 random(5);
     PlayRandomly(first, random, 12);
@@ -514,7 +517,7 @@ TEST_F(ReplayWindow, ADamagedRecordingIsToldListedAndNeverPlayed)
             PressKey(box, Qt::Key_Return);
         }));
     EXPECT_NE(message.indexOf(QStringLiteral("is damaged")), -1) << message.toStdString();
-    EXPECT_EQ(window.Playback(), nullptr);
+    EXPECT_EQ(Controls(window).Playback(), nullptr);
     EXPECT_EQ(ReadFile((std::string(kReplayFolderName) + "/" + name).c_str()), damaged) << "left as it is";
 }
 

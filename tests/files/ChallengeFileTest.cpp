@@ -55,7 +55,7 @@ CChallengeTables TwoDays()
 bool Load(const std::vector<std::uint8_t>& bytes, CChallengeTables& tables)
 {
     CArchive archive(bytes);
-    return ExchangeChallengeTables(archive, tables);
+    return LoadChallengeTables(archive, tables);
 }
 
 void ExpectSameTables(const CChallengeTables& a, const CChallengeTables& b)
@@ -72,14 +72,14 @@ TEST(ChallengeFileBytes, AreTheDaysOldestFirstAsDocumented)
 {
     CArchive archive;
     CChallengeTables tables = TwoDays();
-    ExchangeChallengeTables(archive, tables);
+    StoreChallengeTables(archive, tables);
     EXPECT_EQ(archive.Buffer(), ChallengeFile({kChristmas, kBoxingDay}));
     CChallengeTables read;
     EXPECT_TRUE(Load(archive.Buffer(), read));
     ExpectSameTables(TwoDays(), read);
     CChallengeTables none;
     CArchive empty;
-    ExchangeChallengeTables(empty, none);
+    StoreChallengeTables(empty, none);
     EXPECT_EQ(empty.Buffer().size(), 12u);
 }
 

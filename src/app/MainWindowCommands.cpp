@@ -54,7 +54,10 @@ const CMenuPopup kMainMenu[] = {
       {kCmdShowCurrentRules, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Current Rules")},
       {0, nullptr},
       {kCmdAddNewLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Add New Level")},
-      {kCmdDeleteThisLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Delete This Level")}}},
+      {kCmdDeleteThisLevel, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Delete This Level")},
+      {0, nullptr},
+      {kCmdWatchHighScores, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Watch High Scores...")},
+      {kCmdTodaysChallenge, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Today's Challenge")}}},
     {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Help"),
      {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual")},
       {kCmdAbout, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "About")}}},
@@ -124,7 +127,7 @@ void CMainWindow::UpdateCommandStates()
         if (QAction* action = CommandAction(aid.command))
             action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
-        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level));
+        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level) && !m_challengeDate);
 }
 
 void CMainWindow::OnCommand(int commandId)
@@ -137,10 +140,12 @@ void CMainWindow::OnCommand(int commandId)
         switch (commandId) {
         case kCmdExit: close(); break;
         case kCmdChangeColours: ChangeColours(); break;
-        case kCmdShowHighScores: m_game.ShowHighScores(); break;
+        case kCmdShowHighScores: ShowHighScores(); break;
         case kCmdShowCurrentRules: ShowCurrentRules(); break;
         case kCmdAddNewLevel: AddNewLevel(); break;
         case kCmdDeleteThisLevel: DeleteThisLevel(); break;
+        case kCmdWatchHighScores: WatchHighScores(); break;
+        case kCmdTodaysChallenge: PlayTodaysChallenge(); break;
         case kCmdManual: OnHelp(); break;
         case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
         case kCmdAbout: OnAbout(); break;

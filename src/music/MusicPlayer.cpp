@@ -23,8 +23,9 @@ bool IsSongFileName(const std::string& name)
 
 } // namespace
 
-CMusicPlayer::CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host)
-    : m_device(device), m_folders(folders), m_host(host)
+CMusicPlayer::CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host,
+                           CRandom& random)
+    : m_device(device), m_folders(folders), m_random(random), m_host(host)
 {
 }
 
@@ -109,7 +110,7 @@ int CMusicPlayer::PickSong()
     int tries = kMaxPickTries;
     int index = -1;
     do {
-        index = ProgramRandom().Next() % count;
+        index = m_random.Next() % count;
         if (std::find(m_recent.begin(), m_recent.end(), index) != m_recent.end())
             index = -1;
         if (--tries < 0) {

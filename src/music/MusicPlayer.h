@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Random.h"
+
 #include <deque>
 #include <set>
 #include <string>
@@ -29,7 +31,10 @@ class CMusicPlayer {
     static constexpr int kMaxRecent = 6;
     static inline const std::string kDefaultFolder = "songs";
 
-    CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host);
+    // The songs are picked with random; the program's one sequence unless the
+    // caller gives one of its own.
+    CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host,
+                 CRandom& random = ProgramRandom());
 
     // The settings read from the music preferences file, before Create.
     void Restore(bool musicOn, const std::string& folder);
@@ -63,6 +68,7 @@ class CMusicPlayer {
 
     IMidiDevice& m_device;
     const ISongFolder& m_folders;
+    CRandom& m_random;
     IMusicPlayerHost& m_host;
 
     bool m_musicOn = true;

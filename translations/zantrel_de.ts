@@ -26,6 +26,10 @@ Ohne Option spielt es im Arbeitsverzeichnis.</translation>
         <translation>Spielt auf dieselbe Weise im eigenen Spielordner des Spielers, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Öffnet das Spiel und spielt die Aufzeichnung &lt;file&gt; ab.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Mehr dazu mit „%1 --help“.
@@ -42,6 +46,10 @@ Ohne Option spielt es im Arbeitsverzeichnis.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder braucht den Namen eines Ordners.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay braucht den Dateinamen einer Aufzeichnung.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ S P I E L   V O R B E I
         <translation>Liste leeren</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Niemand</translation>
@@ -309,6 +321,14 @@ S P I E L   V O R B E I
         <translation>Dieses Level löschen</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Spiele der Bestenliste ansehen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Tagesrätsel von heute</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -370,6 +390,22 @@ S P I E L   V O R B E I
         <translation>Neues Level</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>Die Aufzeichnung %1 ist beschädigt (%2) und kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Die Aufzeichnung %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>Die Aufzeichnung „%1“ ist beschädigt. Sie bleibt, wie sie ist, und ihr Spiel der Bestenliste lässt sich nicht ansehen.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Ton an</translation>
     </message>
@@ -423,6 +459,60 @@ S P I E L   V O R B E I
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Das Lied „%1“ kann nicht gespielt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 Punkte: eine Aufzeichnung (Esc beendet sie)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (keine Aufzeichnung)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (Aufzeichnung beschädigt)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Spiele der Bestenliste ansehen</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>In ihrem eigenen Tempo</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Viermal so schnell</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Schritt für Schritt: Leertaste spielt den nächsten Zug</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Esc beendet die Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Sin opciones se juega en el directorio de trabajo.</translation>
         <translation>Juega del mismo modo en la carpeta de juego propia del jugador, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Abre el juego y reproduce la grabación &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Prueba «%1 --help» para más información.
@@ -42,6 +46,10 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder necesita el nombre de una carpeta.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay necesita el nombre de archivo de una grabación.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ F I N   D E   L A   P A R T I D A
         <translation>Borrar récords</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Reto %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Nadie</translation>
@@ -309,6 +321,14 @@ F I N   D E   L A   P A R T I D A
         <translation>Borrar este nivel</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Ver partidas de récord...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Reto de hoy</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -370,6 +390,22 @@ F I N   D E   L A   P A R T I D A
         <translation>Nivel nuevo</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Reto %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>La grabación %1 está dañada (%2), así que no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>No se puede leer la grabación %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>La grabación «%1» está dañada. Se deja tal como está y su partida de récord no se puede ver.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Sonido</translation>
     </message>
@@ -423,6 +459,60 @@ F I N   D E   L A   P A R T I D A
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>No se puede reproducir la canción «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 puntos: una grabación (Escape la detiene)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (sin grabación)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (grabación dañada)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Ver partidas de récord</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>A su propio ritmo</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Cuatro veces más rápido</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Paso a paso: Espacio juega el siguiente movimiento</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Escape detiene la grabación.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Sans option, il joue dans le répertoire de travail.</translation>
         <translation>Joue de la même façon dans le dossier de jeu du joueur, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Ouvre le jeu et rejoue l&apos;enregistrement &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.
@@ -42,6 +46,10 @@ Sans option, il joue dans le répertoire de travail.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder demande un nom de dossier.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay demande le nom de fichier d&apos;un enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ P A R T I E   T E R M I N É E
         <translation>Effacer les scores</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Défi %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Personne</translation>
@@ -309,6 +321,14 @@ P A R T I E   T E R M I N É E
         <translation>Supprimer ce niveau</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Revoir les meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Défi du jour</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -370,6 +390,22 @@ P A R T I E   T E R M I N É E
         <translation>Nouveau niveau</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Défi %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>L&apos;enregistrement %1 est endommagé (%2) et ne peut pas être rejoué.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Impossible de lire l&apos;enregistrement %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>L&apos;enregistrement « %1 » est endommagé. Il est laissé tel quel et son meilleur score ne peut pas être revu.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Son</translation>
     </message>
@@ -423,6 +459,60 @@ P A R T I E   T E R M I N É E
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Impossible de jouer le morceau « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 points : un enregistrement (Échap l&apos;arrête)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (pas d&apos;enregistrement)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (enregistrement endommagé)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Revoir les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>À son propre rythme</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Quatre fois plus vite</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Pas à pas : Espace joue le coup suivant</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Échap arrête l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Senza opzioni gioca nella cartella di lavoro.</translation>
         <translation>Gioca allo stesso modo nella cartella di gioco del giocatore, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Apre il gioco e riproduce la registrazione &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Prova «%1 --help» per maggiori informazioni.
@@ -42,6 +46,10 @@ Senza opzioni gioca nella cartella di lavoro.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder richiede il nome di una cartella.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay richiede il nome del file di una registrazione.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ P A R T I T A   F I N I T A
         <translation>Azzera record</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Sfida %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Nessuno</translation>
@@ -309,6 +321,14 @@ P A R T I T A   F I N I T A
         <translation>Elimina questo livello</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Guarda i record...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Sfida di oggi</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -370,6 +390,22 @@ P A R T I T A   F I N I T A
         <translation>Nuovo livello</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Sfida %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>La registrazione %1 è danneggiata (%2), quindi non si può riprodurre.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Impossibile leggere la registrazione %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>La registrazione «%1» è danneggiata. Viene lasciata com&apos;è e il suo record non si può guardare.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Suoni</translation>
     </message>
@@ -423,6 +459,60 @@ P A R T I T A   F I N I T A
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Impossibile riprodurre il brano «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 punti: una registrazione (Esc la ferma)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (nessuna registrazione)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (registrazione danneggiata)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Guarda i record</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>Al suo ritmo</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Quattro volte più veloce</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Passo passo: Spazio gioca la mossa successiva</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Esc ferma la registrazione.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Zonder optie speelt het in de werkmap.</translation>
         <translation>Speelt op dezelfde manier in de eigen spelmap van de speler, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Opent het spel en speelt de opname &lt;file&gt; af.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Probeer &apos;%1 --help&apos; voor meer informatie.
@@ -42,6 +46,10 @@ Zonder optie speelt het in de werkmap.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder heeft de naam van een map nodig.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay heeft de bestandsnaam van een opname nodig.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ S P E L   V O O R B I J
         <translation>Topscores wissen</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Uitdaging %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Niemand</translation>
@@ -309,6 +321,14 @@ S P E L   V O O R B I J
         <translation>Dit level verwijderen</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Topscores bekijken...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Uitdaging van vandaag</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -370,6 +390,22 @@ S P E L   V O O R B I J
         <translation>Nieuw level</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Uitdaging %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>De opname %1 is beschadigd (%2) en kan dus niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>De opname %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>De opname &quot;%1&quot; is beschadigd. Ze blijft zoals ze is, en de bijbehorende topscore kan niet worden bekeken.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Geluid aan</translation>
     </message>
@@ -423,6 +459,60 @@ S P E L   V O O R B I J
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Het liedje &quot;%1&quot; kan niet worden afgespeeld.</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 punten: een opname (Escape stopt haar)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (geen opname)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (opname beschadigd)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Topscores bekijken</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>In het eigen tempo</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Vier keer zo snel</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Stap voor stap: Spatie speelt de volgende zet</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Escape stopt de opname.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>

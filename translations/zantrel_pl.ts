@@ -26,6 +26,10 @@ Bez opcji gra w katalogu roboczym.</translation>
         <translation>Gra w ten sam sposób we własnym folderze gry gracza, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Otwiera grę i odtwarza nagranie &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Więcej informacji: „%1 --help”.
@@ -42,6 +46,10 @@ Bez opcji gra w katalogu roboczym.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder wymaga nazwy folderu.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay wymaga nazwy pliku nagrania.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +248,10 @@ K O N I E C   G R Y
         <translation>Wyczyść rekordy</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Wyzwanie %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Nikt</translation>
@@ -312,6 +324,14 @@ K O N I E C   G R Y
         <translation>Usuń ten poziom</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Obejrzyj rekordy...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Dzisiejsze wyzwanie</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -373,6 +393,22 @@ K O N I E C   G R Y
         <translation>Nowy poziom</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Wyzwanie %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>Nagranie %1 jest uszkodzone (%2), więc nie można go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Nie można odczytać nagrania %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>Nagranie „%1” jest uszkodzone. Zostaje bez zmian, a jego rekordu nie można obejrzeć.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Dźwięk</translation>
     </message>
@@ -426,6 +462,60 @@ K O N I E C   G R Y
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Nie można odtworzyć utworu „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 pkt: nagranie (Escape je zatrzymuje)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (brak nagrania)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (nagranie uszkodzone)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Obejrzyj rekordy</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>We własnym tempie</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Cztery razy szybciej</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Krok po kroku: Spacja odtwarza następny ruch</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Escape zatrzymuje nagranie.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Obejrzyj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Sem opções, joga na pasta de trabalho.</translation>
         <translation>Joga da mesma forma na pasta de jogo do próprio jogador, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Abre o jogo e reproduz a gravação &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Tente &apos;%1 --help&apos; para mais informações.
@@ -42,6 +46,10 @@ Sem opções, joga na pasta de trabalho.</translation>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder precisa do nome de uma pasta.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay precisa do nome do arquivo de uma gravação.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +246,10 @@ F I M   D E   J O G O
         <translation>Apagar recordes</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Desafio %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Ninguém</translation>
@@ -309,6 +321,14 @@ F I M   D E   J O G O
         <translation>Excluir este nível</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Assistir aos recordes...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Desafio de hoje</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -370,6 +390,22 @@ F I M   D E   J O G O
         <translation>Novo nível</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Desafio %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>A gravação %1 está danificada (%2), então não pode ser reproduzida.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Não é possível ler a gravação %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>A gravação &quot;%1&quot; está danificada. Ela fica como está e seu recorde não pode ser assistido.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Som</translation>
     </message>
@@ -423,6 +459,60 @@ F I M   D E   J O G O
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Não é possível tocar a música &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, %2 pontos: uma gravação (Esc a interrompe)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (sem gravação)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (gravação danificada)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Assistir aos recordes</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>No próprio ritmo</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>Quatro vezes mais rápido</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>Passo a passo: Espaço joga o próximo lance</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Esc interrompe a gravação.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ Without an option it plays in the working directory.</source>
         <translation>Так же играет в собственной игровой папке игрока, %1.</translation>
     </message>
     <message>
+        <source>Opens the game and plays the recording &lt;file&gt;.</source>
+        <translation>Открывает игру и воспроизводит запись &lt;file&gt;.</translation>
+    </message>
+    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Подробнее: «%1 --help».
@@ -42,6 +46,10 @@ Without an option it plays in the working directory.</source>
     <message>
         <source>--folder needs a folder&apos;s name.</source>
         <translation>--folder требует имя папки.</translation>
+    </message>
+    <message>
+        <source>--replay needs a recording&apos;s file name.</source>
+        <translation>--replay требует имя файла записи.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +248,10 @@ G A M E   O V E R
         <translation>Сбросить рекорды</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Испытание %1</translation>
+    </message>
+    <message>
         <source>Nobody</source>
         <extracomment>A name in the high-score file, which holds Latin-1 letters only.</extracomment>
         <translation>Nobody</translation>
@@ -312,6 +324,14 @@ G A M E   O V E R
         <translation>Удалить этот уровень</translation>
     </message>
     <message>
+        <source>Watch High Scores...</source>
+        <translation>Смотреть рекорды...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Challenge</source>
+        <translation>Испытание дня</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -373,6 +393,22 @@ G A M E   O V E R
         <translation>New Level</translation>
     </message>
     <message>
+        <source>Challenge %1</source>
+        <translation>Испытание %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 is damaged (%2), so it cannot be played.</source>
+        <translation>Запись %1 повреждена (%2), поэтому её нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read.</source>
+        <translation>Не удаётся прочитать запись %1.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; is damaged. It is left as it is, and its high score cannot be watched.</source>
+        <translation>Запись «%1» повреждена. Она остаётся как есть, а её рекорд нельзя посмотреть.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Звук</translation>
     </message>
@@ -426,6 +462,60 @@ G A M E   O V E R
     <message>
         <source>The song &quot;%1&quot; cannot be played.</source>
         <translation>Не удаётся воспроизвести мелодию «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CReplayPlayback</name>
+    <message>
+        <source>Zantrel! - %1, %2 points: a recording (Escape stops it)</source>
+        <translation>Zantrel! - %1, очков: %2 — запись (Escape её останавливает)</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CWatchHighScoresDialog</name>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (no recording)</source>
+        <translation>%1. %2, %3 (нет записи)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 (the recording is damaged)</source>
+        <translation>%1. %2, %3 (запись повреждена)</translation>
+    </message>
+    <message>
+        <source>Watch High Scores</source>
+        <translation>Смотреть рекорды</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>At its own pace</source>
+        <translation>В своём темпе</translation>
+    </message>
+    <message>
+        <source>Four times as fast</source>
+        <translation>В четыре раза быстрее</translation>
+    </message>
+    <message>
+        <source>Step by step: Space plays the next move</source>
+        <translation>По шагам: Пробел играет следующий ход</translation>
+    </message>
+    <message>
+        <source>Escape stops the recording.</source>
+        <translation>Escape останавливает запись.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -16,6 +18,7 @@
 #include "dialogs/GameOverDialog.h"
 #include "dialogs/HighScoreDialog.h"
 #include "dialogs/PictureButton.h"
+#include "dialogs/WatchHighScoresDialog.h"
 #include "engine/Level.h"
 #include "files/LevelList.h"
 
@@ -85,9 +88,10 @@ std::unique_ptr<QDialog> DesignDialog(bool viewOnly)
     return dialog;
 }
 
-std::unique_ptr<QDialog> HighScoreDialog()
+std::unique_ptr<QDialog> HighScoreDialog(const QString& challengeDay)
 {
     auto dialog = std::make_unique<CHighScoreDialog>();
+    dialog->SetChallengeDay(challengeDay);
     CHighScoreTable table;
     // Names as the file holds them, in Latin-1.
     const char* const names[] = {"Wilhelmina", "Jo", "Anouk", "Mikolaj", "Z\xe9"};
@@ -97,6 +101,22 @@ std::unique_ptr<QDialog> HighScoreDialog()
     }
     dialog->SetTable(table);
     return dialog;
+}
+
+// A challenge's table, one recording missing and one damaged: the longest rows.
+std::unique_ptr<QDialog> WatchDialog()
+{
+    const QString title =
+        QCoreApplication::translate("zantrel::CMainWindow", "Challenge %1").arg(QStringLiteral("2026-12-25"));
+    std::vector<CWatchEntry> entries;
+    const QString names[] = {QStringLiteral("Wilhelmina"), QStringLiteral("Jo"), QStringLiteral("Anouk"),
+                             QStringLiteral("Mikolaj"), QStringLiteral("Z\u00e9")};
+    const CWatchEntry::ERecording recordings[] = {
+        CWatchEntry::ERecording::Playable, CWatchEntry::ERecording::Missing, CWatchEntry::ERecording::Damaged,
+        CWatchEntry::ERecording::Playable, CWatchEntry::ERecording::Damaged};
+    for (int row = 0; row < kHighScoreCount; ++row)
+        entries.push_back({names[row], 98765 - row * 4321, recordings[row]});
+    return std::make_unique<CWatchHighScoresDialog>(title, entries);
 }
 
 std::unique_ptr<QDialog> ColoursDialog()
@@ -114,7 +134,9 @@ std::vector<CGalleryDialog> ShowGalleryDialogs()
     dialogs.push_back({QStringLiteral("game-design"), DesignDialog(false)});
     dialogs.push_back({QStringLiteral("current-rules"), DesignDialog(true)});
     dialogs.push_back({QStringLiteral("colours"), ColoursDialog()});
-    dialogs.push_back({QStringLiteral("high-scores"), HighScoreDialog()});
+    dialogs.push_back({QStringLiteral("high-scores"), HighScoreDialog(QString())});
+    dialogs.push_back({QStringLiteral("challenge-high-scores"), HighScoreDialog(QStringLiteral("2026-12-25"))});
+    dialogs.push_back({QStringLiteral("watch-high-scores"), WatchDialog()});
     dialogs.push_back({QStringLiteral("game-over"), std::make_unique<CGameOverDialog>()});
     dialogs.push_back({QStringLiteral("about"), std::make_unique<CAboutDialog>()});
     for (CGalleryDialog& shown : dialogs) {
@@ -149,6 +171,18 @@ QStringList TextsThatDoNotFit(const QWidget& dialog)
             misfits << Describe(*button, button->text());
         }
     }
+    for (const QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
+        const int indicator = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                              button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - indicator)
+            misfits << Describe(*button, button->text());
+    }
+    for (const QListWidget* list : dialog.findChildren<QListWidget*>())
+        for (int row = 0; row < list->count(); ++row) {
+            const QString text = list->item(row)->text();
+            if (list->fontMetrics().horizontalAdvance(text) > list->viewport()->width() - 2 * kButtonMargin)
+                misfits << Describe(*list, text);
+        }
     for (const QComboBox* list : dialog.findChildren<QComboBox*>())
         if (WidestItem(*list) > ComboTextRoom(*list))
             misfits << Describe(*list, list->currentText());

@@ -21,7 +21,8 @@ std::vector<CGalleryDialog> ShowGalleryDialogs();
 
 // Each text of `dialog` that its control cannot show whole: a label's lines
 // that run out of its rectangle, a button's caption or a picture button's
-// word wider than the button, a list's item wider than its box.
+// word wider than the button, a radio button's caption beside its mark, a
+// list's row or item wider than its box.
 QStringList TextsThatDoNotFit(const QWidget& dialog);
 
 } // namespace zantrel

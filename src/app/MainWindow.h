@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AudioSession.h"
+#include "DelayedSave.h"
 #include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
 #include "audio/ModuleEffectChannel.h"
@@ -49,6 +50,10 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
     // Saves everything once; every way of closing the game ends here.
     void OnDestroy();
+    // While the game runs: the files whose bytes changed since they were last
+    // written, and the settings values, as the exit writes them.
+    void SaveChangedFiles();
+    CDelayedSave& DelayedSave() { return *m_delayedSave; }
     // What the player is told once at start-up about damaged or unreadable
     // files; empty when every file was read whole or absent.
     QString StartupNotice() const;
@@ -103,10 +108,29 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     int ReadCurrentStyle() const;
     // Colour Symbols and Show Clears, into the board view.
     void ReadExtras();
-    // The two values kept through QSettings.
-    void WriteSettings() const;
+    // The values kept through QSettings.
+    struct CSettingsValues {
+        int currentStyle = 0;
+        int prefFlags = 0;
+        bool colourSymbols = false;
+        bool showClears = false;
+        bool operator==(const CSettingsValues&) const = default;
+    };
+    CSettingsValues CurrentSettings() const;
+    void WriteSettings(const CSettingsValues& values) const;
     CWindowPlacement CurrentPlacement() const;
+    CPrefsRecord CurrentPrefs() const;
+    CMusicPrefs CurrentMusicPrefs() const;
     void WriteFiles();
+    // The level list at once (a score entered, a level added or deleted).
+    void SaveLevelFile();
+    void OnHighScoreTableChanged(const CHighScoreTable& table);
+    // What the game starts with counts as saved, so that only a change is written.
+    void StartSavingChanges();
+    // The frame or the window's state moved: a save is due if "prefs.sav" would change.
+    void NoteWindowChange();
+    // Input that may change the game arms the delayed save.
+    void NoteInput(const QEvent& event);
 
     // The outer frame and the minimum size, kept by what the window manager reports.
     void WatchFrameExtents();
@@ -129,6 +153,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QPushButton* m_focusSink = nullptr;
     CColourCombo* m_levelSelector = nullptr;
     std::unique_ptr<IHighScoreDialog> m_highScoreDialog;
+    std::unique_ptr<IHighScoreDialog> m_savingHighScoreDialog; // m_highScoreDialog, then the level list saved
     std::unique_ptr<IGameOverDialog> m_gameOverDialog;
     CPrefsRecord m_prefs;     // placement, colours and pattern as read at start-up
     CLevelList m_levels;      // also keeps the position of the current level
@@ -141,6 +166,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
     std::optional<QSize> m_maximisedSize;    // the client while last maximised
     std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
+    CSettingsValues m_savedSettings;          // as last written, or as read at start-up
+    std::unique_ptr<CDelayedSave> m_delayedSave; // made once the window is built
 };
 
 } // namespace zantrel

@@ -1,5 +1,7 @@
 // The level selector kept in step with the level list.
 
+#include <QMessageBox>
+
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/DialogFrame.h"
@@ -35,6 +37,13 @@ void CMainWindow::OnLevelSelected(int item)
 
 void CMainWindow::AddNewLevel()
 {
+    if (m_levels.IsFull()) {
+        QMessageBox::information(this, tr("Zantrel!"),
+                                 tr("The level list holds %1 levels, as many as it can. Delete a level before "
+                                    "you add another.")
+                                     .arg(kMaxLevelCount));
+        return;
+    }
     CGameDesignDialog dialog(this);
     dialog.SetLevel(DraftNewLevel(m_game.m_level));
     CentreOnOwnerFrame(dialog);
@@ -45,6 +54,7 @@ void CMainWindow::AddNewLevel()
     m_levelSelector->setCurrentIndex(position);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    SaveLevelFile();
 }
 
 void CMainWindow::DeleteThisLevel()
@@ -56,6 +66,7 @@ void CMainWindow::DeleteThisLevel()
     m_levelSelector->setCurrentIndex(0);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    SaveLevelFile();
 }
 
 } // namespace zantrel

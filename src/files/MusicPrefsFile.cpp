@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FileExchange.h"
+#include "FileIo.h"
 #include "FileNames.h"
 #include "engine/Archive.h"
 
@@ -57,17 +58,23 @@ bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
     }
 }
 
+std::vector<std::uint8_t> MusicPrefsFileBytes(const CMusicPrefs& prefs)
+{
+    CMusicPrefs stored = prefs;
+    CArchive archive;
+    ExchangeMusicPrefs(archive, stored);
+    return archive.Buffer();
+}
+
 EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
 {
-    return LoadFileBytes(folder / kMusicPrefsFileName,
+    return LoadFileBytes(folder / kMusicPrefsFileName, {.maxBytes = kMaxMusicPrefsFileSize},
                          [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });
 }
 
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs)
 {
-    CMusicPrefs stored = prefs;
-    return StoreFileBytes(folder / kMusicPrefsFileName,
-                          [&stored](CArchive& archive) { return ExchangeMusicPrefs(archive, stored); });
+    return WriteFileReplacing(folder / kMusicPrefsFileName, MusicPrefsFileBytes(prefs));
 }
 
 } // namespace zantrel

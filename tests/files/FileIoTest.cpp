@@ -91,12 +91,12 @@ TEST_F(FileIo, AFailedWriteSaysOnStderrWhichFileAndWhy)
 
 TEST_F(FileIo, ReadingTellsAnAbsentFileFromOneThatCannotBeRead)
 {
-    EXPECT_EQ(ReadFileContents(m_folder / "absent.sav").state, EFileState::Absent);
-    EXPECT_EQ(ReadFileContents(m_folder / "no-folder" / "absent.sav").state, EFileState::Absent);
+    EXPECT_EQ(ReadFileContents(m_folder / "absent.sav", {}).state, EFileState::Absent);
+    EXPECT_EQ(ReadFileContents(m_folder / "no-folder" / "absent.sav", {}).state, EFileState::Absent);
     std::filesystem::create_directory(m_folder / "gsd.sav");
-    EXPECT_EQ(ReadFileContents(m_folder / "gsd.sav").state, EFileState::Unreadable);
+    EXPECT_EQ(ReadFileContents(m_folder / "gsd.sav", {}).state, EFileState::Unreadable);
     ASSERT_TRUE(WriteFileReplacing(m_folder / "a.sav", {}));
-    const CFileContents empty = ReadFileContents(m_folder / "a.sav");
+    const CFileContents empty = ReadFileContents(m_folder / "a.sav", {});
     EXPECT_EQ(empty.state, EFileState::Read);
     EXPECT_TRUE(empty.bytes.empty());
 }

@@ -76,13 +76,6 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
-// The template mkstemp fills in for a temporary file beside path.
-std::string TemporaryTemplate(const std::filesystem::path& path)
-{
-    return path.string() + kTemporaryInfix + std::to_string(::getpid()) + "-" +
-           std::string(kTemporaryRandomLength, 'X');
-}
-
 bool IsLiveProcess(long pid)
 {
     if (pid <= 0 || pid == static_cast<long>(::getpid()))
@@ -228,6 +221,12 @@ bool CopyBytesExclusively(const std::filesystem::path& source, const std::filesy
 
 } // namespace
 
+std::string TemporaryFileTemplate(const std::filesystem::path& path)
+{
+    return path.string() + kTemporaryInfix + std::to_string(::getpid()) + "-" +
+           std::string(kTemporaryRandomLength, 'X');
+}
+
 CFileContents ReadFileContents(const std::filesystem::path& path, const CReadLimit& limit)
 {
     // Plain POSIX reads: a folder or a failing disk gives a state, never an exception.
@@ -268,7 +267,7 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
 
-    std::string temporary = TemporaryTemplate(target);
+    std::string temporary = TemporaryFileTemplate(target);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         ReportWriteFailure(path, errno);
@@ -330,7 +329,7 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
 
 bool CanWriteInFolder(const std::filesystem::path& folder, std::string& reason)
 {
-    std::string probe = TemporaryTemplate(folder / kFolderProbeName);
+    std::string probe = TemporaryFileTemplate(folder / kFolderProbeName);
     const int fd = mkstemp(probe.data());
     if (fd < 0) {
         reason = std::strerror(errno);

@@ -51,6 +51,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 // and the reason.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// What mkstemp fills in for the temporary file of a write of path:
+// "PATH.zantrel-tmp-PID-XXXXXX", PID this process's id.
+std::string TemporaryFileTemplate(const std::filesystem::path& path);
+
 // The name of a temporary file of fileName that the game writing it as
 // process pid makes: "NAME.zantrel-tmp-PID-" and six letters or digits.
 bool IsTemporaryFileName(const std::string& entry, const std::string& fileName, long& pid);

@@ -129,8 +129,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void StartSavingChanges();
     // The frame or the window's state moved: a save is due if "prefs.sav" would change.
     void NoteWindowChange();
-    // Input that may change the game arms the delayed save.
+    // Input that may change the game arms the delayed save, as does a command.
     void NoteInput(const QEvent& event);
+    void NoteChange();
 
     // The outer frame and the minimum size, kept by what the window manager reports.
     void WatchFrameExtents();

@@ -229,6 +229,12 @@ void CMainWindow::NoteWindowChange()
         m_delayedSave->NoteChange();
 }
 
+void CMainWindow::NoteChange()
+{
+    if (m_delayedSave && !m_destroyed)
+        m_delayedSave->NoteChange();
+}
+
 void CMainWindow::NoteInput(const QEvent& event)
 {
     if (!m_delayedSave || m_destroyed)

@@ -29,6 +29,7 @@ void CMainWindow::FillLevelSelector()
 void CMainWindow::OnLevelSelected(int item)
 {
     GiveFocusToSink();
+    NoteChange();
     if (!m_levels.ChooseLevel(item, m_game.m_level))
         return;
     UpdateCaption(m_game.m_rulesInCaption);

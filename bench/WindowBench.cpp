@@ -127,7 +127,9 @@ void MoveHeldPiece(benchmark::State& state, bool showClears)
     CLoadedView loaded(kWideWidth, kWideHeight);
     loaded.View().SetShowClears(showClears);
     const CRect slot = loaded.View().SlotGrids().at(0).Area();
-    loaded.Game().OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+    // As a click on the slot: the piece is drawn there first.
+    loaded.View().SetPointer((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+    loaded.Game().TakeFromQueue();
     if (loaded.Game().GetHeldPiece().IsEmpty())
         throw std::runtime_error("no piece is held");
     const CRect board = loaded.View().BoardGrid().Area();
@@ -166,14 +168,17 @@ void TakeDropUndo(benchmark::State& state)
     game.SetAnimateNewPieces(false);
     game.SetFadingSectors(false);
     const CRect slot = loaded.View().SlotGrids().at(0).Area();
+    const int slotX = (slot.left + slot.right) / 2;
+    const int slotY = (slot.top + slot.bottom) / 2;
     const CPiece& piece = PlayedDrops().at(0).piece;
     const CRect cell = loaded.View().BoardGrid().Cell(piece.m_x, piece.m_y);
     const int cellX = (cell.left + cell.right) / 2;
     const int cellY = (cell.top + cell.bottom) / 2;
     auto play = [&] {
-        game.OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+        loaded.View().SetPointer(slotX, slotY); // as a click on the slot
+        game.TakeFromQueue();
         game.OnBoardMouseMove(cellX, cellY);
-        game.OnBoardClick(cellX, cellY);
+        game.DropHeldPieceAt(piece.m_x, piece.m_y);
         const bool dropped = !(game.GetBoard() == PlayedDrops().at(0).board);
         game.Undo();
         QCoreApplication::processEvents();

@@ -225,9 +225,28 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint point = PixelOf(*event);
     if (event->button() == Qt::LeftButton)
-        m_game->OnBoardClick(point.x(), point.y());
+        ClickAt(point);
     else if (event->button() == Qt::RightButton)
-        m_game->OnBoardRightClick();
+        m_game->TurnHeldPiece();
+}
+
+void CBoardView::ClickAt(QPoint point)
+{
+    if (m_game->GetMode() == kModeChoosing) {
+        if (QueueSlotFromPoint(point.x(), point.y()) == 0)
+            TakeFromQueueAt(point);
+        return;
+    }
+    const auto [column, row] = CellFromPoint(point.x(), point.y());
+    if (column >= 0)
+        m_game->DropHeldPieceAt(column, row);
+}
+
+void CBoardView::TakeFromQueueAt(QPoint point)
+{
+    // The taken piece is first drawn where the click was.
+    SetPointer(point.x(), point.y());
+    m_game->TakeFromQueue();
 }
 
 void CBoardView::mouseMoveEvent(QMouseEvent* event)

@@ -76,12 +76,14 @@ class CBoardView : public QWidget, public IBoardView {
     void RedrawBoard() override;
     void DrawQueueSlot(int slot);
 
-    std::pair<int, int> CellFromPoint(int x, int y) const override;
-    int QueueSlotFromPoint(int x, int y) const override;
+    // The board cell under a client point, or (-1, -1) outside the board.
+    std::pair<int, int> CellFromPoint(int x, int y) const;
+    // The queue slot under a client point (0 = head of the queue), or -1.
+    int QueueSlotFromPoint(int x, int y) const;
     void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
     void RedrawHeldPiece() override;
 
-    // Keyboard play: the very calls on the game that clicks and pointer moves
+    // Keyboard play: the very moves on the game that clicks and pointer moves
     // make. Enter without a held piece takes one as a click on slot 0 does and
     // brings it to the start cell; holding one, Enter drops it as a left click
     // where it is drawn. An arrow moves the held piece a cell, never off the
@@ -190,6 +192,10 @@ class CBoardView : public QWidget, public IBoardView {
     // full redraw to follow.
     void KeepShownPicture();
     void Invalidate(const CRect& r);
+    // A left click: on queue slot 0 it takes the head of the queue, with the
+    // pointer there; on a board cell it drops the held piece there.
+    void ClickAt(QPoint point);
+    void TakeFromQueueAt(QPoint point);
     std::pair<int, int> KeyboardStartCell() const;
     // Hovers the held piece over a board cell as the pointer at its centre would.
     void HoverCell(int column, int row);

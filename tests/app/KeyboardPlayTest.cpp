@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -106,7 +107,7 @@ TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
     const CResult byClicks = Play([](CMainWindow& window) {
         const CCellGrid& grid = window.BoardView().BoardGrid();
         TakePiece(window);
-        window.Game().OnBoardRightClick();
+        window.Game().TurnHeldPiece();
         DropOnCell(window, grid.columns / 2 - 3, grid.rows / 2 + 2);
         TakePiece(window);
         DropOnCell(window, grid.columns / 2 + 3, grid.rows / 2 - 2);
@@ -174,15 +175,23 @@ TEST_F(KeyboardPlay, ThePieceStartsWhereThePointerLastWasOverTheBoard)
 {
     CMainWindow& window = OpenDealtWindow();
     CBoardView& view = window.BoardView();
-    const CRect cell = view.BoardGrid().Cell(2, 3);
-    const QPoint point(cell.left + 1, cell.top + 1);
-    QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
-    SendKey(window.Client(), Qt::Key_Return);
-    EXPECT_EQ(HeldCell(window), std::make_pair(2, 3));
-    SendKey(window.Client(), Qt::Key_Right);
-    EXPECT_EQ(HeldCell(window), std::make_pair(3, 3));
+    const int last = view.BoardGrid().columns - 1;
+    ASSERT_EQ(view.BoardGrid().rows - 1, last);
+    // The board's first and last cells count as much as any other.
+    const std::pair<int, int> cells[] = {{2, 3}, {0, 4}, {0, 0}, {last, 0}, {4, last}};
+    for (const auto& [column, row] : cells) {
+        const CRect cell = view.BoardGrid().Cell(column, row);
+        const QPoint point(cell.left + 1, cell.top + 1);
+        QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        SendKey(window.Client(), Qt::Key_Return);
+        EXPECT_EQ(HeldCell(window), std::make_pair(column, row));
+        SendKey(window.Client(), Qt::Key_Right);
+        EXPECT_EQ(HeldCell(window), std::make_pair(std::min(column + 1, last), row));
+        SendKey(window.Client(), Qt::Key_Escape);
+        ASSERT_EQ(window.Game().GetMode(), kModeChoosing);
+    }
 }
 
 TEST_F(KeyboardPlay, TheShortcutsDoWhatTheirButtonsDo)

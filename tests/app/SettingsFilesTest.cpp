@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMoveEvent>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -163,6 +164,30 @@ TEST_P(MainWindowClosedFrame, ComesBackRestoredAtItsNormalFrame)
 
 INSTANTIATE_TEST_SUITE_P(States, MainWindowClosedFrame, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Maximised" : "Normal"); });
+
+// A window manager that restores a maximised window reports the normal state
+// first and the normal geometry after it: in between, the maximised geometry
+// is still in place and is no normal frame.
+TEST_F(MainWindowFiles, TheMaximisedGeometrySeenJustAfterARestoreIsNotTheNormalFrame)
+{
+    CMainWindow& first = OpenWindow();
+    first.move(60, 70);
+    first.resize(640, 480);
+    QApplication::processEvents();
+    const QRect frame = first.frameGeometry();
+    first.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(first.isMaximized());
+    const QRect maximised = first.geometry();
+
+    first.overrideWindowState(Qt::WindowNoState);
+    QMoveEvent move(first.pos(), first.pos());
+    QApplication::sendEvent(&first, &move);
+    ASSERT_EQ(first.geometry(), maximised) << "still the maximised geometry";
+    CloseWindow();
+
+    EXPECT_EQ(OpenWindow().frameGeometry(), frame);
+}
 
 TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
 {

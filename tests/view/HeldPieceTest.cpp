@@ -46,6 +46,48 @@ TEST(HeldPiece, CentreCellIsCentredOnThePointerAtTheBoardsCellSize)
     ExpectScreenIsBackOutside(view, view.HeldRect());
 }
 
+// The view turns each click into a cell or a slot once: only slot 0 takes, only
+// a board cell drops, and the taken piece is drawn where the click was.
+TEST(HeldPiece, AClickMovesOnlyOnSlotZeroOrOnABoardCell)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    CGame& game = harness.Game();
+    const CBoard board = game.GetBoard();
+    const std::vector<QPoint> noMoves = {harness.SlotCentre(1), harness.SlotCentre(2), harness.SlotCentre(3),
+                                         QPoint(5, 5), QPoint(795, 565)};
+    for (const QPoint& point : noMoves)
+        harness.Click(point);
+    harness.Click(harness.CellCentre(3, 4));
+    EXPECT_EQ(game.GetMode(), kModeChoosing);
+    EXPECT_EQ(game.GetQueueLength(), CGame::kQueueLength);
+
+    const QPoint inSlot = harness.SlotCentre(0) + QPoint(7, -5);
+    harness.Click(inSlot);
+    ASSERT_EQ(game.GetMode(), kModeHolding);
+    EXPECT_EQ(harness.View().Pointer(), inSlot);
+    CPiece turned;
+    turned.CopyFrom(game.GetHeldPiece());
+    turned.Rotate();
+    harness.Click(inSlot, Qt::RightButton);
+    EXPECT_EQ(game.GetHeldPiece(), turned);
+    for (const QPoint& point : noMoves)
+        harness.Click(point);
+    harness.Click(harness.SlotCentre(0));
+    EXPECT_EQ(game.GetMode(), kModeHolding);
+    EXPECT_EQ(harness.View().Pointer(), inSlot);
+    EXPECT_TRUE(game.GetBoard() == board);
+
+    // Any pixel of the cell drops there, not only the one the piece is drawn at.
+    const CRect cell = harness.View().BoardGrid().Cell(3, 4);
+    harness.Click(QPoint(cell.right - 1, cell.bottom - 1));
+    EXPECT_EQ(game.GetMode(), kModeChoosing);
+    CBoard expected = board;
+    turned.SetPosition(3, 4);
+    ASSERT_TRUE(expected.Place(turned));
+    EXPECT_TRUE(game.GetBoard() == expected);
+}
+
 TEST(HeldPiece, MovingOverTheFrameAndBackLeavesNoTrace)
 {
     CViewHarness harness;

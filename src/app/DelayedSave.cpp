@@ -6,7 +6,8 @@
 
 namespace zantrel {
 
-CDelayedSave::CDelayedSave(std::function<void()> save, QObject* parent) : QObject(parent), m_save(std::move(save))
+CDelayedSave::CDelayedSave(std::function<void()> save, QObject* parent)
+    : QObject(parent), m_save(std::move(save))
 {
 }
 

@@ -17,12 +17,12 @@ class CGameFolderLock {
     static constexpr qint64 kMaxLockFileSize = 4096;
 
     enum class EOpening {
-        Ours,            // the lock is held: this game may write the folder
-        InUse,           // another live game on this computer holds it
-        InUseElsewhere,  // the lock names another computer, whose game cannot be asked
-        LockIsFolder,    // a folder has the lock file's name
-        LockIsNoLock,    // something else has it: a pipe, a device, a link, a file too large
-        NotWritable,     // the folder cannot be written; the game runs without saving
+        Ours,           // the lock is held: this game may write the folder
+        InUse,          // another live game on this computer holds it
+        InUseElsewhere, // the lock names another computer, whose game cannot be asked
+        LockIsFolder,   // a folder has the lock file's name
+        LockIsNoLock,   // something else has it: a pipe, a device, a link, a file too large
+        NotWritable,    // the folder cannot be written; the game runs without saving
     };
 
     explicit CGameFolderLock(const QString& path);

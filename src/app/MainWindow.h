@@ -165,9 +165,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
     std::optional<CNormalFrameKeeper> m_frameKeeper;
     std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
-    std::optional<QSize> m_maximisedSize;    // the client while last maximised
-    std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
-    CSettingsValues m_savedSettings;          // as last written, or as read at start-up
+    std::optional<QSize> m_maximisedSize;        // the client while last maximised
+    std::optional<CFileKeeper> m_fileKeeper;     // what start-up found of the four files
+    CSettingsValues m_savedSettings;             // as last written, or as read at start-up
     std::unique_ptr<CDelayedSave> m_delayedSave; // made once the window is built
 };
 

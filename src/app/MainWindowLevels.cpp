@@ -39,10 +39,11 @@ void CMainWindow::OnLevelSelected(int item)
 void CMainWindow::AddNewLevel()
 {
     if (m_levels.IsFull()) {
-        QMessageBox::information(this, tr("Zantrel!"),
-                                 tr("The level list holds %1 levels, as many as it can. Delete a level before "
-                                    "you add another.")
-                                     .arg(kMaxLevelCount));
+        QMessageBox::information(
+            this, tr("Zantrel!"),
+            tr("The level list holds %1 levels, as many as it can. Delete a level before "
+               "you add another.")
+                .arg(kMaxLevelCount));
         return;
     }
     CGameDesignDialog dialog(this);

@@ -11,7 +11,8 @@ namespace zantrel {
 // changed it, so that the window saves the level list right away.
 class CSavingHighScoreDialog : public IHighScoreDialog {
   public:
-    CSavingHighScoreDialog(IHighScoreDialog& dialog, std::function<void(const CHighScoreTable&)> onTableChanged);
+    CSavingHighScoreDialog(IHighScoreDialog& dialog,
+                           std::function<void(const CHighScoreTable&)> onTableChanged);
 
     CHighScoreTable Run(const CHighScoreTable& table, int newEntry) override;
 

@@ -20,7 +20,7 @@ EFileCondition LoadFileBytes(const std::filesystem::path& file, const CReadLimit
     CArchive archive(contents.bytes);
     const bool complete = load(archive);
     return complete && archive.Remaining() == 0 && !contents.longer ? EFileCondition::Whole
-                                                                     : EFileCondition::Damaged;
+                                                                    : EFileCondition::Damaged;
 }
 
 bool StoreFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& store)

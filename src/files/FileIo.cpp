@@ -252,7 +252,8 @@ CFileContents ReadFileContents(const std::filesystem::path& path, const CReadLim
     return contents;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes)
 {
     CFileContents contents = ReadFileContents(path, {.maxBytes = maxBytes});
     if (contents.state != EFileState::Read || contents.longer)
@@ -296,7 +297,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
 bool IsTemporaryFileName(const std::string& entry, const std::string& fileName, long& pid)
 {
     const std::string prefix = fileName + kTemporaryInfix;
-    if (entry.size() <= prefix.size() + 1 + kTemporaryRandomLength || entry.compare(0, prefix.size(), prefix) != 0)
+    if (entry.size() <= prefix.size() + 1 + kTemporaryRandomLength ||
+        entry.compare(0, prefix.size(), prefix) != 0)
         return false;
     const std::size_t randomAt = entry.size() - kTemporaryRandomLength;
     const std::string digits = entry.substr(prefix.size(), randomAt - 1 - prefix.size());

@@ -9,11 +9,11 @@ namespace zantrel {
 EFileCondition LoadGameFile(const std::filesystem::path& folder, CGame& game, bool* taken)
 {
     bool read = false;
-    const EFileCondition condition =
-        LoadFileBytes(folder / kGameFileName, {.maxBytes = kMaxSavedGameSize}, [&game, &read](CArchive& archive) {
-            read = LoadSavedGame(game, archive);
-            return read;
-        });
+    const EFileCondition condition = LoadFileBytes(folder / kGameFileName, {.maxBytes = kMaxSavedGameSize},
+                                                   [&game, &read](CArchive& archive) {
+                                                       read = LoadSavedGame(game, archive);
+                                                       return read;
+                                                   });
     if (taken)
         *taken = read;
     return condition;

@@ -2,9 +2,9 @@
 // file concerned, keeps what the other files hold, and plays.
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,8 +12,8 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Something under a file's name that is no regular file: refused at once,
 // the player is told, and it is never replaced.
-class MainWindowNotAFile : public MainWindowDamagedFiles, public ::testing::WithParamInterface<const char*> {};
+class MainWindowNotAFile : public MainWindowDamagedFiles,
+                           public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MainWindowNotAFile, IsLeftAsItIsAndThePlayerIsTold)
 {
@@ -283,7 +284,8 @@ TEST_P(MainWindowNotAFile, IsLeftAsItIsAndThePlayerIsTold)
     ExpectPlays(window);
     const QString notice = window.StartupNotice();
     for (const std::filesystem::path& file : {pipe, zero})
-        EXPECT_TRUE(notice.contains(QStringLiteral("\"%1\" cannot be read").arg(QString::fromStdString(file.filename()))))
+        EXPECT_TRUE(notice.contains(
+            QStringLiteral("\"%1\" cannot be read").arg(QString::fromStdString(file.filename()))))
             << notice.toStdString();
     CloseWindow();
     EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
@@ -293,7 +295,8 @@ TEST_P(MainWindowNotAFile, IsLeftAsItIsAndThePlayerIsTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MainWindowNotAFile,
-                         ::testing::Values(kGameFileName, kLevelFileName, kPrefsFileName, kMusicPrefsFileName),
+                         ::testing::Values(kGameFileName, kLevelFileName, kPrefsFileName,
+                                           kMusicPrefsFileName),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '.', '_');

@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 
 #include "GameInXServer.h"
-#include "support/NoSessionBus.h"
 #include "engine/Level.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "files/PrefsFile.h"
+#include "support/NoSessionBus.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -230,13 +230,15 @@ TEST_F(EndToEndTest, APipeAndAnEndlessDeviceInPlaceOfTheFilesHoldUpNothing)
     // Nothing the game runs waits for a session bus either.
     QFile environment(QStringLiteral("/proc/%1/environ").arg(m_game.processId()));
     ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(environment.readAll().split('\0').contains(QByteArray("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBus));
+    EXPECT_TRUE(
+        environment.readAll().split('\0').contains(QByteArray("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBus));
     ASSERT_TRUE(StopGameWithSigterm());
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
     struct stat info {};
     ASSERT_EQ(::lstat(pipe.constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "never replaced";
-    EXPECT_EQ(QFile::symLinkTarget(m_folder.filePath(QStringLiteral("gsdata.sav"))), QStringLiteral("/dev/zero"));
+    EXPECT_EQ(QFile::symLinkTarget(m_folder.filePath(QStringLiteral("gsdata.sav"))),
+              QStringLiteral("/dev/zero"));
 }
 
 // The resident memory of a process, from /proc.

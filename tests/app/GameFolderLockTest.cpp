@@ -8,11 +8,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
-#include <functional>
-#include <ostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,7 +116,8 @@ TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
 {
     const std::string gone = "zantrel-tmp-" + std::to_string(DeadProcessId());
     const std::set<std::string> leftovers = {"gsd.sav." + gone + "-Ab12Cd", "gsdata.sav." + gone + "-000000",
-                                             "prefs.sav." + gone + "-zzzzzz", "V3PREFS.SAV." + gone + "-q1w2e3"};
+                                             "prefs.sav." + gone + "-zzzzzz",
+                                             "V3PREFS.SAV." + gone + "-q1w2e3"};
     for (const std::string& name : leftovers)
         ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
     ASSERT_TRUE(WriteFileReplacing(Folder() / "gsd.sav", {4}));
@@ -137,7 +138,8 @@ TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
 
 TEST_F(GameFolderLock, APlayersFileNamedLikeAnOlderTemporaryFileStays)
 {
-    const std::set<std::string> players = {"gsd.sav.tmp-notes1", "gsd.sav.tmp-Ab12Cd", "prefs.sav.tmp-backup"};
+    const std::set<std::string> players = {"gsd.sav.tmp-notes1", "gsd.sav.tmp-Ab12Cd",
+                                           "prefs.sav.tmp-backup"};
     for (const std::string& name : players)
         ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
     CGameFolderLock folder(Path());
@@ -198,30 +200,35 @@ TEST_P(GameFolderBlockedLock, SaysWhatHoldsTheFolderAndHowToClearIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GameFolderBlockedLock,
-    ::testing::Values(
-        CBlockedLock{"AnotherHost",
-                     [](const QString& path) { WriteLockOfAnotherHost(path, "far-away-host"); },
-                     EOpening::InUseElsewhere,
-                     {QStringLiteral("\"far-away-host\""), QStringLiteral("zantrel.lock"),
-                      QStringLiteral("delete the lock file")}},
-        CBlockedLock{"Folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, EOpening::LockIsFolder,
-                     {QStringLiteral("zantrel.lock"), QStringLiteral("is a folder")}},
-        CBlockedLock{"NamedPipe",
-                     [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
-                     EOpening::LockIsNoLock,
-                     {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
-        CBlockedLock{"LinkToDevZero",
-                     [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
-                     EOpening::LockIsNoLock,
-                     {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
-        CBlockedLock{"HugeFile",
-                     [](const QString& path) {
-                         QFile file(path);
-                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                         ASSERT_TRUE(file.resize(3ll << 30));
-                     },
-                     EOpening::LockIsNoLock,
-                     {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}}),
+    ::testing::Values(CBlockedLock{"AnotherHost",
+                                   [](const QString& path) { WriteLockOfAnotherHost(path, "far-away-host"); },
+                                   EOpening::InUseElsewhere,
+                                   {QStringLiteral("\"far-away-host\""), QStringLiteral("zantrel.lock"),
+                                    QStringLiteral("delete the lock file")}},
+                      CBlockedLock{"Folder",
+                                   [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                                   EOpening::LockIsFolder,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("is a folder")}},
+                      CBlockedLock{"NamedPipe",
+                                   [](const QString& path) {
+                                       ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
+                      CBlockedLock{"LinkToDevZero",
+                                   [](const QString& path) {
+                                       ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
+                      CBlockedLock{"HugeFile",
+                                   [](const QString& path) {
+                                       QFile file(path);
+                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                       ASSERT_TRUE(file.resize(3ll << 30));
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GameFolderLock, ALiveGameOnThisComputerIsStillSaidToRunInTheFolder)
@@ -230,8 +237,9 @@ TEST_F(GameFolderLock, ALiveGameOnThisComputerIsStillSaidToRunInTheFolder)
     ASSERT_TRUE(running.tryLock(0));
     CGameFolderLock folder(Path());
     ASSERT_EQ(folder.Open(), EOpening::InUse);
-    EXPECT_EQ(folder.RefusalText(EOpening::InUse),
-              QStringLiteral("Zantrel is already running in the folder %1.").arg(QDir::toNativeSeparators(Path())));
+    EXPECT_EQ(
+        folder.RefusalText(EOpening::InUse),
+        QStringLiteral("Zantrel is already running in the folder %1.").arg(QDir::toNativeSeparators(Path())));
     EXPECT_TRUE(folder.RefusalText(EOpening::Ours).isEmpty());
 }
 

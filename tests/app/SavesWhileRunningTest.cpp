@@ -121,18 +121,18 @@ TEST_P(MainWindowChangeSaved, ArmsOneTimerWhoseTickWritesWhatTheExitWrites)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, MainWindowChangeSaved,
-    ::testing::Values(CChange{"APieceTaken", [](CMainWindow& window) { test::TakePiece(window); }, kGameFileName},
-                      CChange{"AnOptionTurnedOff",
-                              [](CMainWindow& window) { test::TriggerCommand(window, kCmdSoundOn); },
-                              kGameFileName},
-                      CChange{"TheWindowMoved",
-                              [](CMainWindow& window) {
-                                  window.move(window.pos() + QPoint(30, 20));
-                                  window.resize(window.size() + QSize(40, 10));
-                              },
-                              kPrefsFileName},
-                      CChange{"MusicTurnedOff", [](CMainWindow& window) { test::TriggerCommand(window, kCmdMusicOn); },
-                              kMusicPrefsFileName}),
+    ::testing::Values(
+        CChange{"APieceTaken", [](CMainWindow& window) { test::TakePiece(window); }, kGameFileName},
+        CChange{"AnOptionTurnedOff", [](CMainWindow& window) { test::TriggerCommand(window, kCmdSoundOn); },
+                kGameFileName},
+        CChange{"TheWindowMoved",
+                [](CMainWindow& window) {
+                    window.move(window.pos() + QPoint(30, 20));
+                    window.resize(window.size() + QSize(40, 10));
+                },
+                kPrefsFileName},
+        CChange{"MusicTurnedOff", [](CMainWindow& window) { test::TriggerCommand(window, kCmdMusicOn); },
+                kMusicPrefsFileName}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MainWindowSaves, AHeldPieceFollowingThePointerIsAChange)

@@ -179,9 +179,9 @@ TEST_F(FileIo, OnlyLeftoversOfGamesThatAreGoneAreRemoved)
         // The player's own names, the older form of the game's among them.
         "gsd.sav", "gsd.sav.tmp-notes1", "gsd.sav.tmp-a1B2c3", "prefs.sav.tmp-XXXXXX", "notes.txt",
         // Names of the form that are not quite it.
-        "gsd.sav.zantrel-tmp--a1B2c3", "gsd.sav.zantrel-tmp-12x4-a1B2c3", "gsd.sav.zantrel-tmp-" + dead + "-a1B2c",
-        "gsd.sav.zantrel-tmp-" + dead + "-a1B2c3d", "gsd.sav.zantrel-tmp-" + dead + "-a1.2c3",
-        "other.sav.zantrel-tmp-" + dead + "-a1B2c3",
+        "gsd.sav.zantrel-tmp--a1B2c3", "gsd.sav.zantrel-tmp-12x4-a1B2c3",
+        "gsd.sav.zantrel-tmp-" + dead + "-a1B2c", "gsd.sav.zantrel-tmp-" + dead + "-a1B2c3d",
+        "gsd.sav.zantrel-tmp-" + dead + "-a1.2c3", "other.sav.zantrel-tmp-" + dead + "-a1B2c3",
         // A live game's write in progress.
         "gsd.sav.zantrel-tmp-" + parent + "-a1B2c3"};
     for (const std::string& name : leftovers)
@@ -231,17 +231,21 @@ TEST_P(FileIoNotAFile, IsUnreadableAtOnceAndStaysAsItIs)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FileIoNotAFile,
     ::testing::Values(
-        CNotAFile{"NamedPipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        CNotAFile{"NamedPipe",
+                  [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
         CNotAFile{"LinkToANamedPipe",
                   [](const std::filesystem::path& file) {
                       ASSERT_EQ(::mkfifo((file.string() + ".pipe").c_str(), 0644), 0);
                       std::filesystem::create_symlink(file.string() + ".pipe", file);
                   }},
-        CNotAFile{"LinkToDevZero",
-                  [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
-        CNotAFile{"LinkToDevNull",
-                  [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/null", file); }},
-        CNotAFile{"Folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
+        CNotAFile{
+            "LinkToDevZero",
+            [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        CNotAFile{
+            "LinkToDevNull",
+            [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/null", file); }},
+        CNotAFile{"Folder",
+                  [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Reads stop at the limit and say whether the file went on.
@@ -274,9 +278,8 @@ TEST_P(FileIoBoundedRead, ReadsNoFurtherThanTheLimit)
     EXPECT_EQ(contents.longer, GetParam().longer);
 }
 
-const CReadLimit kSizeFromFirstByte{.maxBytes = 50, .headerBytes = 4, .sizeFromHeader = [](auto header) {
-                                        return std::size_t{header[0]};
-                                    }};
+const CReadLimit kSizeFromFirstByte{
+    .maxBytes = 50, .headerBytes = 4, .sizeFromHeader = [](auto header) { return std::size_t{header[0]}; }};
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, FileIoBoundedRead,

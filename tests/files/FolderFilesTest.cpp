@@ -1,7 +1,7 @@
 #include <functional>
 #include <ostream>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,14 +9,14 @@
 #include "FileTestSupport.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "engine/SavedGameBytes.h"
+#include "files/FileIo.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "files/MusicPrefsFile.h"
 #include "files/PrefsFile.h"
-#include "engine/SavedGameBytes.h"
-#include "files/FileIo.h"
 
 namespace zantrel::test {
 namespace {
@@ -218,8 +218,7 @@ const CGameFileCase kGameFiles[] = {
          return condition;
      },
      MaxLevelFileSize()},
-    {kGameFileName,
-     [](const auto& folder) { WriteFileReplacing(folder / kGameFileName, SavedGameImage()); },
+    {kGameFileName, [](const auto& folder) { WriteFileReplacing(folder / kGameFileName, SavedGameImage()); },
      [](const auto& folder, bool& taken) {
          CGame game;
          const EFileCondition condition = LoadGameFile(folder, game);

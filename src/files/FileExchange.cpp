@@ -23,10 +23,4 @@ EFileCondition LoadFileBytes(const std::filesystem::path& file, const CReadLimit
                                                                     : EFileCondition::Damaged;
 }
 
-bool StoreFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& store)
-{
-    CArchive archive;
-    return store(archive) && WriteFileReplacing(file, archive.Buffer());
-}
-
 } // namespace zantrel

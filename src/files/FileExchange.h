@@ -25,9 +25,4 @@ enum class EFileCondition {
 EFileCondition LoadFileBytes(const std::filesystem::path& file, const CReadLimit& limit,
                              const std::function<bool(CArchive&)>& load);
 
-// Hands store a storing archive and writes what it produced with
-// WriteFileReplacing. False when store fails or the file cannot be written;
-// the file on disk is then as it was.
-bool StoreFileBytes(const std::filesystem::path& file, const std::function<bool(CArchive&)>& store);
-
 } // namespace zantrel

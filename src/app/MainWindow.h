@@ -4,6 +4,7 @@
 #include <QRect>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "AudioSession.h"
 #include "DelayedSave.h"
@@ -18,7 +19,6 @@
 #include "files/PrefsFile.h"
 
 class QAction;
-class QComboBox;
 class QKeyEvent;
 class QMenu;
 class QPushButton;
@@ -31,6 +31,10 @@ class CColourCombo;
 class CPropertyChangeWatcher;
 class CMusicPlayerWindow;
 struct COptionCommand;
+
+namespace test {
+class CMainWindowControls;
+}
 
 // The game's only top-level window: the menu bar, a 30-pixel strip with the
 // buttons, the level selector and the score, and the board view below it.
@@ -50,24 +54,11 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
     // Saves everything once; every way of closing the game ends here.
     void OnDestroy();
-    // While the game runs: the files whose bytes changed since they were last
-    // written, and the settings values, as the exit writes them.
-    void SaveChangedFiles();
-    CDelayedSave& DelayedSave() { return *m_delayedSave; }
     // What the player is told once at start-up about damaged or unreadable
     // files; empty when every file was read whole or absent.
     QString StartupNotice() const;
 
     CGame& Game() { return m_game; }
-    CBoardView& BoardView() { return *m_boardView; }
-    CScoreDisplay& ScoreDisplay() { return *m_scoreDisplay; }
-    QWidget& Client() { return *m_client; }
-    QComboBox& LevelSelector();
-    QPushButton& UndoButton() { return *m_undoButton; }
-    QAction* CommandAction(int commandId) const;
-    const CLevelList& Levels() const { return m_levels; }
-    bool IsMusicOn() const { return m_musicOn; }
-    CMusicPlayerWindow& MusicPlayer() { return *m_musicPlayer; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +66,11 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The tests reach the children and the state through it.
+    friend class test::CMainWindowControls;
+
+    // The menu item of a command; null when no menu has it.
+    QAction* CommandAction(int commandId) const;
     void OnCreate();
     void CreateMenus();
     void UpdateCommandStates();
@@ -112,8 +108,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     struct CSettingsValues {
         int currentStyle = 0;
         int prefFlags = 0;
-        bool colourSymbols = false;
-        bool showClears = false;
+        std::vector<bool> aids; // in the order of kAidCommands
         bool operator==(const CSettingsValues&) const = default;
     };
     CSettingsValues CurrentSettings() const;
@@ -122,6 +117,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     CPrefsRecord CurrentPrefs() const;
     CMusicPrefs CurrentMusicPrefs() const;
     void WriteFiles();
+    // While the game runs: the files whose bytes changed since they were last
+    // written, and the settings values, as the exit writes them.
+    void SaveChangedFiles();
     // The level list at once (a score entered, a level added or deleted).
     void SaveLevelFile();
     void OnHighScoreTableChanged(const CHighScoreTable& table);

@@ -9,17 +9,19 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "LockFiles.h"
 #include "MainWindow.h"
+#include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "engine/SavedGameBytes.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/SavedFrame.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
@@ -28,14 +30,15 @@ namespace {
 
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
-// The aids beyond the game's own options live in a group of their own, and
-// only while one is on: with both off the settings are what they always were.
-const char* const kExtrasGroup = "Extras";
-const char* const kColourSymbolsKey = "Extras/ColourSymbols";
-const char* const kShowClearsKey = "Extras/ShowClears";
+
+QString AidSettingsKey(const CAidCommand& aid)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1StringView(kAidSettingsGroup),
+                                       QLatin1StringView(aid.settingsKey));
+}
 
 // Only a plain "true" or "1" turns an aid on; anything else leaves it off.
-bool ReadSwitch(const char* key)
+bool ReadSwitch(const QString& key)
 {
     const QString text = QSettings().value(key).toString().trimmed().toLower();
     return text == QStringLiteral("true") || text == QStringLiteral("1");
@@ -107,8 +110,8 @@ void CMainWindow::ReadPrefFlags()
 
 void CMainWindow::ReadExtras()
 {
-    m_boardView->SetColourSymbols(ReadSwitch(kColourSymbolsKey));
-    m_boardView->SetShowClears(ReadSwitch(kShowClearsKey));
+    for (const CAidCommand& aid : kAidCommands)
+        (m_boardView->*aid.setOn)(ReadSwitch(AidSettingsKey(aid)));
 }
 
 int CMainWindow::ReadCurrentStyle() const
@@ -118,8 +121,10 @@ int CMainWindow::ReadCurrentStyle() const
 
 CMainWindow::CSettingsValues CMainWindow::CurrentSettings() const
 {
-    return {m_levels.GetCurrentLevel(), m_game.GetPrefFlags() & kKnownPrefFlags, m_boardView->ColourSymbols(),
-            m_boardView->ShowClears()};
+    CSettingsValues values{m_levels.GetCurrentLevel(), m_game.GetPrefFlags() & kKnownPrefFlags, {}};
+    for (const CAidCommand& aid : kAidCommands)
+        values.aids.push_back((m_boardView->*aid.isOn)());
+    return values;
 }
 
 void CMainWindow::WriteSettings(const CSettingsValues& values) const
@@ -130,11 +135,11 @@ void CMainWindow::WriteSettings(const CSettingsValues& values) const
         return;
     settings.setValue(kCurrentStyleKey, values.currentStyle);
     settings.setValue(kPrefFlagsKey, values.prefFlags);
-    if (values.colourSymbols || values.showClears) {
-        settings.setValue(kColourSymbolsKey, values.colourSymbols);
-        settings.setValue(kShowClearsKey, values.showClears);
+    if (std::ranges::find(values.aids, true) != values.aids.end()) {
+        for (std::size_t i = 0; i < kAidCommands.size(); ++i)
+            settings.setValue(AidSettingsKey(kAidCommands[i]), bool{values.aids[i]});
     } else {
-        settings.remove(kExtrasGroup);
+        settings.remove(QLatin1StringView(kAidSettingsGroup));
     }
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -43,10 +43,10 @@ void CGame::SetPrefFlags(int flags)
         this->*option->flag = (flags & option->prefBit) != 0;
 }
 
-void CGame::PlaySound(SoundId sound, bool noStop)
+void CGame::PlaySound(SoundId sound)
 {
     if (m_soundOn && m_sound)
-        m_sound->Play(sound, noStop);
+        m_sound->Play(sound, !MayCutOff(sound));
 }
 
 void CGame::EnableUndo(bool on)
@@ -59,7 +59,7 @@ void CGame::TakeFromQueue()
 {
     if (m_mode != kModeChoosing)
         return;
-    PlaySound(kSoundTake, true);
+    PlaySound(kSoundTake);
     // Only a saved game can leave the queue empty; deal before taking from it.
     if (m_queue.empty())
         RefillQueue();
@@ -79,7 +79,7 @@ void CGame::TurnHeldPiece()
 {
     if (m_mode != kModeHolding)
         return;
-    PlaySound(kSoundRotate, true);
+    PlaySound(kSoundRotate);
     m_held.Rotate();
     if (m_view)
         m_view->RedrawHeldPiece();

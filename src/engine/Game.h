@@ -117,7 +117,7 @@ class CGame {
   private:
     void RunGameOver();
     int PointsForClear(const CCellRect& rect, int regionCells) const;
-    void PlaySound(SoundId sound, bool noStop = false);
+    void PlaySound(SoundId sound);
     void EnableUndo(bool on);
 
     CRandom& m_random;

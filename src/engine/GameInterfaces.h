@@ -57,8 +57,9 @@ class IGameOverDialog {
 class ISoundPlayer {
   public:
     virtual ~ISoundPlayer() = default;
-    // Starts a sound and returns at once. A no-stop sound is skipped while
-    // another one plays; any other sound replaces the one playing.
+    // Starts a sound and returns at once. A no-stop sound (one whose row in
+    // kSounds may not cut off) is skipped while another one plays; any other
+    // sound replaces the one playing.
     virtual void Play(SoundId sound, bool noStop) = 0;
 };
 

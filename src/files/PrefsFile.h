@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FileExchange.h"
-#include "PieceColours.h"
+#include "engine/BoardAppearance.h"
 
 namespace zantrel {
 
@@ -49,15 +49,15 @@ struct CPrefsRecord {
     bool operator==(const CPrefsRecord&) const = default;
 };
 
-// Below 0 becomes 0, above 6 becomes 6.
-std::int32_t ClampBackgroundPattern(std::int32_t pattern);
-
-// The 96 bytes of "prefs.sav" in the archive's direction; the older 48-byte form
-// (placement and tag 1333166) is read too. Loading returns true when the whole
-// file was read, and only then takes the placement. When the colours and the
-// pattern were read before a failure they stay taken: the colours only all ten
-// together, the pattern clamped. Colours lose anything in their top byte.
-bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs);
+// The 96 bytes of "prefs.sav" into a storing archive. Colours lose anything in
+// their top byte.
+void StorePrefs(CArchive& archive, const CPrefsRecord& prefs);
+// "prefs.sav" from a loading archive; the older 48-byte form (placement and
+// tag 1333166) is read too. True when the whole file was read, and only then
+// the placement is taken. When the colours and the pattern were read before a
+// failure they stay taken: the colours only all ten together, the pattern
+// clamped. Colours lose anything in their top byte.
+bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs);
 
 // The largest "prefs.sav": the 96-byte form. A longer file is damaged.
 inline constexpr std::size_t kMaxPrefsFileSize = 96;
@@ -66,7 +66,7 @@ inline constexpr std::size_t kMaxPrefsFileSize = 96;
 std::vector<std::uint8_t> PrefsFileBytes(const CPrefsRecord& prefs);
 
 // "prefs.sav" in the folder, and what was found of it; what was taken before a
-// failure is as ExchangePrefs describes. Bytes after the record make the file
+// failure is as LoadPrefs describes. Bytes after the record make the file
 // damaged, with everything taken.
 EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs);
 // False when "prefs.sav" cannot be written; the old file then stays.

@@ -27,9 +27,9 @@ class AudioSession : public ::testing::Test {
         ASSERT_TRUE(m_effects.Load(kSoundRotate, ReadResource(CSoundPlayer::ResourcePath(kSoundRotate))));
     }
 
-    static std::vector<std::uint8_t> ReadResource(const char* path)
+    static std::vector<std::uint8_t> ReadResource(const QString& path)
     {
-        QFile file(QString::fromLatin1(path));
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const QByteArray bytes = file.readAll();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AppTestSupport.h"
+#include "MainWindowControls.h"
 #include "app/CommandIds.h"
 #include "dialogs/GameDesignDialog.h"
 #include "dialogs/GameDesignDialogControls.h"
@@ -55,7 +56,7 @@ test::CCraftedGame ScoringGame()
 
 void MovePointer(CMainWindow& window)
 {
-    CBoardView& view = window.BoardView();
+    CBoardView& view = Controls(window).BoardView();
     const QPoint point(view.width() / 2, view.height() / 2);
     QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -64,7 +65,7 @@ void MovePointer(CMainWindow& window)
 
 class MainWindowSaves : public CMainWindowTest {
   protected:
-    CDelayedSave& Saver() { return Window().DelayedSave(); }
+    CDelayedSave& Saver() { return Controls(Window()).DelayedSave(); }
     std::vector<int> SaverTimers() { return TimerIntervals(Saver()); }
     bool Has(const char* name) const { return std::filesystem::exists(Folder() / name); }
 };
@@ -256,7 +257,7 @@ TEST_F(MainWindowLevelSaves, TheBetterScoresOfBothTablesSurviveTheStart)
     const CHighScoreTable merged{{"Max", "Ann", "Bob", "Cy", "Nobody"}, {900, 500, 300, 100, 0}};
     EXPECT_EQ(window.Game().m_level.GetHighScores().scores, merged.scores);
     EXPECT_EQ(window.Game().m_level.GetHighScores().names, merged.names);
-    EXPECT_EQ(window.Levels().GetAt(1).GetHighScores().names, merged.names);
+    EXPECT_EQ(Controls(window).Levels().GetAt(1).GetHighScores().names, merged.names);
     CloseWindow();
     EXPECT_EQ(ReadLevels().GetAt(1).GetHighScores().scores, merged.scores);
     EXPECT_EQ(ReadLevels().GetAt(0).GetHighScores().scores, test::ClassicLevel().GetHighScores().scores);
@@ -269,7 +270,8 @@ TEST_F(MainWindowLevelSaves, ASavedGameOfAnotherNameMergesNothing)
     saved.level.SetHighScores({{"Ann", "Nobody", "Nobody", "Nobody", "Nobody"}, {500, 0, 0, 0, 0}});
     WriteFile(kGameFileName, test::SavedGameBytes(saved));
     CMainWindow& window = OpenWindow();
-    EXPECT_EQ(window.Levels().GetAt(1).GetHighScores().scores, CraftedLevel().GetHighScores().scores);
+    EXPECT_EQ(Controls(window).Levels().GetAt(1).GetHighScores().scores,
+              CraftedLevel().GetHighScores().scores);
     EXPECT_EQ(window.Game().m_level.m_scores[0], 500);
 }
 

@@ -110,9 +110,9 @@ TEST_F(MainWindowFiles, TheNextWindowResumesTheGameWithTheHeldPieceAtTheHeadOfTh
     EXPECT_EQ(second.Game().GetQueuePiece(0)->m_cells, held.m_cells);
     EXPECT_EQ(second.Game().GetScore(), score);
     // The display shows a resumed score at its next tick, in one step.
-    EXPECT_EQ(second.ScoreDisplay().Target(), score);
-    second.ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
-    EXPECT_EQ(second.ScoreDisplay().Shown(), score);
+    EXPECT_EQ(Controls(second).ScoreDisplay().Target(), score);
+    Controls(second).ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
+    EXPECT_EQ(Controls(second).ScoreDisplay().Shown(), score);
     EXPECT_TRUE(second.Game().GetBoard() == board);
     EXPECT_EQ(second.Game().m_level.GetName(), "Crafted");
     // A resumed game has nothing to undo.
@@ -122,8 +122,8 @@ TEST_F(MainWindowFiles, TheNextWindowResumesTheGameWithTheHeldPieceAtTheHeadOfTh
 TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
 {
     CMainWindow& first = OpenWindow();
-    first.BoardView().Colours() = OwnColours();
-    first.BoardView().SetBackgroundPattern(5);
+    Controls(first).BoardView().Colours() = OwnColours();
+    Controls(first).BoardView().SetBackgroundPattern(5);
     test::TriggerCommand(first, kCmdMusicOn);
     first.move(60, 70);
     first.resize(640, 480);
@@ -132,9 +132,9 @@ TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
     CloseWindow();
 
     CMainWindow& second = OpenWindow();
-    EXPECT_EQ(second.BoardView().Colours(), OwnColours());
-    EXPECT_EQ(second.BoardView().BackgroundPattern(), 5);
-    EXPECT_FALSE(second.IsMusicOn());
+    EXPECT_EQ(Controls(second).BoardView().Colours(), OwnColours());
+    EXPECT_EQ(Controls(second).BoardView().BackgroundPattern(), 5);
+    EXPECT_FALSE(Controls(second).IsMusicOn());
     EXPECT_EQ(second.frameGeometry(), frame);
 }
 
@@ -193,9 +193,9 @@ TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
 {
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 0);
-    EXPECT_TRUE(window.IsMusicOn());
+    EXPECT_EQ(Controls(window).BoardView().Colours(), kStartUpPieceColours);
+    EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 0);
+    EXPECT_TRUE(Controls(window).IsMusicOn());
 }
 
 // Whatever state "prefs.sav" records, the window starts normal at the saved rectangle.
@@ -233,7 +233,8 @@ TEST_F(MainWindowFiles, ADamagedSavedRectangleKeepsTheFirstStartFrame)
         ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
         CMainWindow& window = OpenWindow();
         EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-        EXPECT_EQ(window.BoardView().BackgroundPattern(), 3) << "the rest of the file is still taken";
+        EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 3)
+            << "the rest of the file is still taken";
         CloseWindow();
         CPrefsRecord written;
         ASSERT_EQ(LoadPrefsFile(Folder(), written), EFileCondition::Whole);
@@ -284,7 +285,7 @@ TEST_F(MainWindowFiles, AllOptionsOffComeBackOffWithTheirCheckMarks)
     test::OpenPopup(window, "Prefs");
     for (int id : {kCmdSoundOn, kCmdScoreAnimation, kCmdFadingSectors, kCmdAnimateNewPieces,
                    kCmdRulesInCaption, kCmdStartMaximised})
-        EXPECT_FALSE(window.CommandAction(id)->isChecked()) << id;
+        EXPECT_FALSE(Controls(window).CommandAction(id)->isChecked()) << id;
     EXPECT_EQ(window.windowTitle().toStdString(), "Zantrel!");
 }
 
@@ -315,8 +316,8 @@ TEST_F(MainWindowSavedLevel, TheSavedGamesLevelIsPlayedWhateverTheListEntryHolds
     EXPECT_TRUE(window.Game().GetBoard() == m_saved.board);
     EXPECT_EQ(window.Game().GetScore(), 1234);
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 2);
-    EXPECT_EQ(window.LevelSelector().currentIndex(), 2);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 2);
+    EXPECT_EQ(Controls(window).LevelSelector().currentIndex(), 2);
 }
 
 TEST_F(MainWindowSavedLevel, ScoresOfASavedLevelOfAnotherNameStayOutOfTheList)

@@ -199,10 +199,10 @@ TEST(ColoursDialog, SevenClicksOnThePreviewComeBackToTheFirstPattern)
     dialog.SetPattern(3);
     dialog.show();
     EXPECT_EQ(PreviewImage(dialog), PatternImage(3));
-    for (int click = 1; click <= kPatternCount; ++click) {
+    for (int click = 1; click <= kBackgroundPatternCount; ++click) {
         Click(dialog.Preview());
-        EXPECT_EQ(dialog.GetPattern(), (3 + click) % kPatternCount);
-        EXPECT_EQ(PreviewImage(dialog), PatternImage((3 + click) % kPatternCount)) << click;
+        EXPECT_EQ(dialog.GetPattern(), (3 + click) % kBackgroundPatternCount);
+        EXPECT_EQ(PreviewImage(dialog), PatternImage((3 + click) % kBackgroundPatternCount)) << click;
     }
     // A click beside the preview does nothing.
     Click(dialog, dialog.PreviewRect().ToQRect().topLeft() - QPoint(5, 5));

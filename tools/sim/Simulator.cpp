@@ -143,7 +143,7 @@ void CSimulator::RunLine(std::string_view line, int number)
     } else if (command == "levelname") {
         m_game.m_level.SetName(args);
     } else if (command == "flags") {
-        m_game.SetPrefFlags(static_cast<int>(Numbers(args, 1, number)[0] & 63));
+        m_game.SetPrefFlags(static_cast<int>(Numbers(args, 1, number)[0] & kKnownPrefFlags));
     } else if (command == "new") {
         Numbers(args, 0, number);
         m_game.NewGame(true);

@@ -1,11 +1,9 @@
 // The main window's settings: the two values kept through QSettings and the
 // four files in the working directory.
 
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>

@@ -80,6 +80,9 @@ void CMusicPlayer::OnTimer(int timerId)
         m_idleTicks = 0;
         return;
     }
+    // A song the synthesizer gave up on is told as one that did not open.
+    if (m_device.HasFailed())
+        Report(m_started);
     m_device.Close();
     ++m_idleTicks;
     if (m_songs.empty() || m_idleTicks < 2 || m_idleTicks > 4)
@@ -126,8 +129,14 @@ void CMusicPlayer::StartNextSong()
         m_recent.pop_front();
 
     const std::string& song = m_songs[static_cast<std::size_t>(index)];
-    const bool started = m_device.Open(song) && m_device.Play();
-    if (!started && m_reported.insert(song).second)
+    m_started = song;
+    if (!m_device.Open(song) || !m_device.Play())
+        Report(song);
+}
+
+void CMusicPlayer::Report(const std::string& song)
+{
+    if (m_reported.insert(song).second)
         m_host.ReportUnplayableSong(song);
 }
 

@@ -80,10 +80,9 @@ bool CGameApp::InitInstance()
     ProgramRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     m_folderLock = std::make_unique<CGameFolderLock>(QDir::currentPath());
     const CGameFolderLock::EOpening opening = m_folderLock->Open();
-    if (opening == CGameFolderLock::EOpening::InUse) {
+    if (const QString refusal = m_folderLock->RefusalText(opening); !refusal.isEmpty()) {
         // Two games on one folder would overwrite each other's files: this one reads and writes nothing.
-        TellPlayer(tr("Zantrel is already running in the folder %1.")
-                       .arg(QDir::toNativeSeparators(m_folderLock->Path())));
+        TellPlayer(refusal);
         m_startExitCode = 1;
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
+#include "SavingHighScoreDialog.h"
 #include "app/MusicPlayerWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
@@ -64,6 +65,7 @@ CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
     WatchFrameExtents();
     move(m_creationFrame.topLeft());
     resize(m_creationFrame.size());
+    StartSavingChanges();
     qApp->installEventFilter(this);
 }
 
@@ -110,11 +112,13 @@ void CMainWindow::OnCreate()
     SetAccessibleTexts();
 
     m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
+    m_savingHighScoreDialog = std::make_unique<CSavingHighScoreDialog>(
+        *m_highScoreDialog, [this](const CHighScoreTable& table) { OnHighScoreTableChanged(table); });
     if (m_challengeDate)
         m_highScoreDialog->SetChallengeDay(QString::fromStdString(DateText(*m_challengeDate)));
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
     m_game.AttachUndoControl(this);
-    m_game.AttachDialogs(m_highScoreDialog.get(), m_gameOverDialog.get());
+    m_game.AttachDialogs(m_savingHighScoreDialog.get(), m_gameOverDialog.get());
     m_game.AttachSound(&m_soundPlayer);
     // Every game from here on is recorded; a resumed one was begun elsewhere.
     m_recorder.SetScoreHandler([this](const CReplay& replay, int entry, const CHighScoreTable& table) {
@@ -189,6 +193,7 @@ void CMainWindow::GiveFocusToSink()
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    NoteInput(*event);
     if (watched == m_client) {
         if (event->type() == QEvent::Resize)
             LayOutChildren();
@@ -227,8 +232,9 @@ void CMainWindow::OnDestroy()
     m_destroyed = true;
     m_levels.StoreBackScores(m_game.m_level);
     // The game files first: a desktop that ends the game at logout may not wait long.
+    m_delayedSave.reset();
     WriteFiles();
-    WriteSettings();
+    WriteSettings(CurrentSettings());
 }
 
 } // namespace zantrel

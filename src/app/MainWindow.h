@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AudioSession.h"
+#include "DelayedSave.h"
 #include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
 #include "audio/ModuleEffectChannel.h"
@@ -132,10 +133,32 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     int ReadCurrentStyle() const;
     // Colour Symbols and Show Clears, into the board view.
     void ReadExtras();
-    // The two values kept through QSettings.
-    void WriteSettings() const;
+    // The values kept through QSettings.
+    struct CSettingsValues {
+        int currentStyle = 0;
+        int prefFlags = 0;
+        std::vector<bool> aids; // in the order of kAidCommands
+        bool operator==(const CSettingsValues&) const = default;
+    };
+    CSettingsValues CurrentSettings() const;
+    void WriteSettings(const CSettingsValues& values) const;
     CWindowPlacement CurrentPlacement() const;
+    CPrefsRecord CurrentPrefs() const;
+    CMusicPrefs CurrentMusicPrefs() const;
     void WriteFiles();
+    // While the game runs: the files whose bytes changed since they were last
+    // written, and the settings values, as the exit writes them.
+    void SaveChangedFiles();
+    // The level list at once (a score entered, a level added or deleted).
+    void SaveLevelFile();
+    void OnHighScoreTableChanged(const CHighScoreTable& table);
+    // What the game starts with counts as saved, so that only a change is written.
+    void StartSavingChanges();
+    // The frame or the window's state moved: a save is due if "prefs.sav" would change.
+    void NoteWindowChange();
+    // Input that may change the game arms the delayed save, as does a command.
+    void NoteInput(const QEvent& event);
+    void NoteChange();
 
     // The outer frame and the minimum size, kept by what the window manager reports.
     void WatchFrameExtents();
@@ -158,6 +181,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QPushButton* m_focusSink = nullptr;
     CColourCombo* m_levelSelector = nullptr;
     std::unique_ptr<CHighScoreDialogRunner> m_highScoreDialog;
+    std::unique_ptr<IHighScoreDialog> m_savingHighScoreDialog; // m_highScoreDialog, then the level list saved
     std::unique_ptr<IGameOverDialog> m_gameOverDialog;
     CPrefsRecord m_prefs;     // placement, colours and pattern as read at start-up
     CLevelList m_levels;      // also keeps the position of the current level
@@ -168,8 +192,10 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
     std::optional<CNormalFrameKeeper> m_frameKeeper;
     std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
-    std::optional<QSize> m_maximisedSize;    // the client while last maximised
-    std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
+    std::optional<QSize> m_maximisedSize;        // the client while last maximised
+    std::optional<CFileKeeper> m_fileKeeper;     // what start-up found of the four files
+    CSettingsValues m_savedSettings;             // as last written, or as read at start-up
+    std::unique_ptr<CDelayedSave> m_delayedSave; // made once the window is built
     CReplayRecorder m_recorder{&CMainWindow::RecordingClock};
     CChallengeTables m_challengeTables;        // "challenge.sav"
     bool m_challengeFileFound = false;         // there at start-up, so it is written at exit

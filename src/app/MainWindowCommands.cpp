@@ -132,6 +132,8 @@ void CMainWindow::UpdateCommandStates()
 
 void CMainWindow::OnCommand(int commandId)
 {
+    // An option, the colours, a level, the music: a save is due.
+    NoteChange();
     if (const COptionCommand* option = FindOptionCommand(commandId)) {
         SetOptionOn(*option, !IsOptionOn(*option));
     } else if (const CAidCommand* aid = FindAidCommand(commandId)) {

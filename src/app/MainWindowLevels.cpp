@@ -1,5 +1,7 @@
 // The level selector kept in step with the level list.
 
+#include <QMessageBox>
+
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/DialogFrame.h"
@@ -28,6 +30,7 @@ void CMainWindow::OnLevelSelected(int item)
 {
     GiveFocusToSink();
     LeaveChallenge();
+    NoteChange();
     if (!m_levels.ChooseLevel(item, m_game.m_level))
         return;
     UpdateCaption(m_game.m_rulesInCaption);
@@ -36,6 +39,14 @@ void CMainWindow::OnLevelSelected(int item)
 
 void CMainWindow::AddNewLevel()
 {
+    if (m_levels.IsFull()) {
+        QMessageBox::information(
+            this, tr("Zantrel!"),
+            tr("The level list holds %1 levels, as many as it can. Delete a level before "
+               "you add another.")
+                .arg(kMaxLevelCount));
+        return;
+    }
     CGameDesignDialog dialog(this);
     CLevel draft = DraftNewLevel(m_game.m_level);
     //: A level's name in the levels file, which holds Latin-1 letters only.
@@ -50,6 +61,7 @@ void CMainWindow::AddNewLevel()
     m_levelSelector->setCurrentIndex(position);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    SaveLevelFile();
 }
 
 void CMainWindow::DeleteThisLevel()
@@ -66,6 +78,7 @@ void CMainWindow::DeleteThisLevel()
     m_game.NewGame(true);
     // The level's recordings go with its table.
     PruneReplayFiles();
+    SaveLevelFile();
 }
 
 } // namespace zantrel

@@ -12,6 +12,21 @@ namespace {
 constexpr std::int32_t kChallengeFileTag = 4409923;
 constexpr std::int32_t kChallengeFileVersion = 1;
 constexpr std::size_t kDayRecordSize = 4 + 4 * kHighScoreCount + kNameFieldSize * kHighScoreCount;
+constexpr std::size_t kHeaderSize = 12; // tag, version, count
+// Some 270 years of days: a count beyond it is damage, and memory stays bounded.
+constexpr std::int32_t kMaxDays = 100000;
+constexpr std::size_t kMaxChallengeFileSize = kHeaderSize + kMaxDays * kDayRecordSize;
+
+std::size_t ChallengeFileSizeFromHeader(std::span<const std::uint8_t> header)
+{
+    CArchive archive(header);
+    archive.ReadInt32(); // tag
+    archive.ReadInt32(); // version
+    const std::int32_t count = archive.ReadInt32();
+    if (count < 0 || count > kMaxDays)
+        return kMaxChallengeFileSize;
+    return kHeaderSize + static_cast<std::size_t>(count) * kDayRecordSize;
+}
 
 } // namespace
 
@@ -67,16 +82,18 @@ bool LoadChallengeTables(CArchive& archive, CChallengeTables& tables)
 EFileCondition LoadChallengeFile(const std::filesystem::path& folder, CChallengeTables& tables)
 {
     tables.clear();
-    return LoadFileBytes(folder / kChallengeFileName,
+    const CReadLimit limit{.maxBytes = kMaxChallengeFileSize,
+                           .headerBytes = kHeaderSize,
+                           .sizeFromHeader = ChallengeFileSizeFromHeader};
+    return LoadFileBytes(folder / kChallengeFileName, limit,
                          [&tables](CArchive& archive) { return LoadChallengeTables(archive, tables); });
 }
 
 bool StoreChallengeFile(const std::filesystem::path& folder, const CChallengeTables& tables)
 {
-    return StoreFileBytes(folder / kChallengeFileName, [&tables](CArchive& archive) {
-        StoreChallengeTables(archive, tables);
-        return true;
-    });
+    CArchive archive;
+    StoreChallengeTables(archive, tables);
+    return WriteFileReplacing(folder / kChallengeFileName, archive.Buffer());
 }
 
 } // namespace zantrel

@@ -296,17 +296,15 @@ std::optional<CReplay> ParseReplay(std::string_view text, std::string* problem)
 CReplayFile LoadReplayFile(const std::filesystem::path& file)
 {
     CReplayFile result;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (!error && size > kMaxReplayFileSize) {
-        result.condition = EFileCondition::Damaged;
-        result.problem = "larger than any recording";
-        return result;
-    }
-    CFileContents contents = ReadFileContents(file);
+    CFileContents contents = ReadFileContents(file, {.maxBytes = kMaxReplayFileSize});
     if (contents.state != EFileState::Read) {
         result.condition =
             contents.state == EFileState::Absent ? EFileCondition::Absent : EFileCondition::Unreadable;
+        return result;
+    }
+    if (contents.longer) {
+        result.condition = EFileCondition::Damaged;
+        result.problem = "larger than any recording";
         return result;
     }
     const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size());

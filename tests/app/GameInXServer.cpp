@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "support/NoSessionBus.h"
 #include "view/BoardView.h"
 #include "view/BoardViewInternals.h"
 
@@ -80,6 +81,7 @@ void GameInXServerTest::SetUp()
     m_environment.insert(QStringLiteral("HOME"), home);
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(kNoSessionBus));
     // A sanitizer build of the game must not fail on what system libraries keep until exit.
     QFile suppressions(m_folder.filePath(QStringLiteral("lsan.supp")));
     ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));

@@ -32,6 +32,7 @@ class CMainWindowControls {
     CReplayPlayback* Playback() const { return m_window.m_playback; }
     // The day whose challenge is played, if one is.
     const std::optional<CDate>& ChallengeDate() const { return m_window.m_challengeDate; }
+    CDelayedSave& DelayedSave() const { return *m_window.m_delayedSave; }
 
   private:
     CMainWindow& m_window;

@@ -88,6 +88,8 @@ done
 # folder that cannot be made.
 GAME="$ROOT/$BIN_DIR/zantrel"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# A session bus address that fails at once, so that nothing waits for a bus to be launched.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/runtime"
 unset XDG_DATA_HOME DISPLAY WAYLAND_DISPLAY
 # A sanitizer build must not fail on what system libraries keep until exit.

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel läuft schon im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Zantrel scheint auf dem Rechner „%1“ im Ordner %2 zu laufen. Wenn es dort nicht läuft, lösche die Sperrdatei %3 und starte das Spiel neu.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>Der Spielordner %1 lässt sich nicht nutzen, weil seine Sperrdatei %2 ein Ordner ist. Verschiebe oder lösche diesen Ordner und starte das Spiel neu.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>Der Spielordner %1 lässt sich nicht nutzen, weil seine Sperrdatei %2 nicht von Zantrel stammt. Verschiebe oder lösche sie und starte das Spiel neu.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Ohne Option spielt es im Arbeitsverzeichnis.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel läuft schon im Ordner %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>In den Spielordner %1 kann nicht geschrieben werden (%2). Du kannst spielen, aber beim Beenden wird nichts gespeichert.</translation>
@@ -341,8 +356,8 @@ S P I E L   V O R B E I
         <translation>Über</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>„%1“ ist beschädigt. Was sich lesen ließ, wird verwendet, und beim Beenden bleibt die Datei daneben als „%2“ erhalten.</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>„%1“ ist beschädigt. Was sich lesen ließ, wird verwendet, und bevor das Spiel zum ersten Mal darüber speichert, bleibt die Datei daneben als „%2“ erhalten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ S P I E L   V O R B E I
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Das gespielte Level; ein anderes zu wählen startet es</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>Die Levelliste enthält %Ln Level, so viele sie fassen kann. Lösche ein Level, bevor du ein neues anlegst.</numerusform>
+            <numerusform>Die Levelliste enthält %Ln Level, so viele sie fassen kann. Lösche ein Level, bevor du ein neues anlegst.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

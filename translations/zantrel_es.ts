@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel ya se está ejecutando en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Parece que Zantrel se está ejecutando en el ordenador «%1» en la carpeta %2. Si no es así, borra el archivo de bloqueo %3 y vuelve a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>No se puede usar la carpeta de juego %1 porque su archivo de bloqueo %2 es una carpeta. Muévela o bórrala y vuelve a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>No se puede usar la carpeta de juego %1 porque su archivo de bloqueo %2 no lo creó Zantrel. Muévelo o bórralo y vuelve a iniciar el juego.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Sin opciones se juega en el directorio de trabajo.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel ya se está ejecutando en la carpeta %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>No se puede escribir en la carpeta de juego %1 (%2). Puedes jugar, pero al terminar no se guardará nada.</translation>
@@ -341,8 +356,8 @@ F I N   D E   L A   P A R T I D A
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>«%1» está dañado. Se usa lo que se pudo leer y, al terminar el juego, el archivo se guarda a su lado como «%2».</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>«%1» está dañado. Se usa lo que se pudo leer y, antes de que el juego lo sobrescriba por primera vez, el archivo se guarda a su lado como «%2».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ F I N   D E   L A   P A R T I D A
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>El nivel en juego; al elegir otro, empieza</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>La lista de niveles tiene %Ln nivel, todos los que caben. Borra un nivel antes de añadir otro.</numerusform>
+            <numerusform>La lista de niveles tiene %Ln niveles, todos los que caben. Borra un nivel antes de añadir otro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel tourne déjà dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Zantrel semble tourner sur l&apos;ordinateur « %1 » dans le dossier %2. Si ce n&apos;est pas le cas, supprimez le fichier de verrou %3 et relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>Le dossier de jeu %1 est inutilisable, car son fichier de verrou %2 est un dossier. Déplacez ou supprimez ce dossier, puis relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>Le dossier de jeu %1 est inutilisable, car son fichier de verrou %2 n&apos;a pas été créé par Zantrel. Déplacez-le ou supprimez-le, puis relancez le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Sans option, il joue dans le répertoire de travail.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel tourne déjà dans le dossier %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>Impossible d&apos;écrire dans le dossier de jeu %1 (%2). Vous pouvez jouer, mais rien ne sera enregistré à la fin du jeu.</translation>
@@ -341,8 +356,8 @@ P A R T I E   T E R M I N É E
         <translation>À propos</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>« %1 » est endommagé. Ce qui a pu en être lu est utilisé et, à la fin du jeu, le fichier est conservé à côté sous le nom « %2 ».</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>« %1 » est endommagé. Ce qui a pu en être lu est utilisé et, avant que le jeu ne l&apos;écrase pour la première fois, le fichier est conservé à côté sous le nom « %2 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ P A R T I E   T E R M I N É E
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Le niveau en cours ; en choisir un autre le lance</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>La liste des niveaux en contient %Ln, le maximum. Supprimez un niveau avant d&apos;en ajouter un autre.</numerusform>
+            <numerusform>La liste des niveaux en contient %Ln, le maximum. Supprimez un niveau avant d&apos;en ajouter un autre.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

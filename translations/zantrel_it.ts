@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel è già in esecuzione nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Sembra che Zantrel sia in esecuzione sul computer «%1» nella cartella %2. Se non è così, elimina il file di blocco %3 e riavvia il gioco.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>La cartella di gioco %1 non si può usare, perché il suo file di blocco %2 è una cartella. Sposta o elimina quella cartella e riavvia il gioco.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>La cartella di gioco %1 non si può usare, perché il suo file di blocco %2 non è stato creato da Zantrel. Spostalo o eliminalo e riavvia il gioco.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Senza opzioni gioca nella cartella di lavoro.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel è già in esecuzione nella cartella %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>Impossibile scrivere nella cartella di gioco %1 (%2). Puoi giocare, ma alla fine del gioco non verrà salvato nulla.</translation>
@@ -341,8 +356,8 @@ P A R T I T A   F I N I T A
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>«%1» è danneggiato. Si usa quanto è stato possibile leggere e, alla fine del gioco, il file viene conservato accanto come «%2».</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>«%1» è danneggiato. Si usa quanto è stato possibile leggere e, prima che il gioco lo sovrascriva la prima volta, il file viene conservato accanto come «%2».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ P A R T I T A   F I N I T A
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Il livello in gioco; sceglierne un altro lo avvia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>L&apos;elenco dei livelli ne contiene %Ln, il massimo possibile. Elimina un livello prima di aggiungerne un altro.</numerusform>
+            <numerusform>L&apos;elenco dei livelli ne contiene %Ln, il massimo possibile. Elimina un livello prima di aggiungerne un altro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

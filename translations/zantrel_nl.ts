@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel draait al in de map %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Zantrel lijkt te draaien op de computer &quot;%1&quot; in de map %2. Als het daar niet draait, verwijder dan het vergrendelbestand %3 en start het spel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>De spelmap %1 kan niet worden gebruikt, omdat het vergrendelbestand %2 een map is. Verplaats of verwijder die map en start het spel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>De spelmap %1 kan niet worden gebruikt, omdat het vergrendelbestand %2 niet door Zantrel is gemaakt. Verplaats of verwijder het en start het spel opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Zonder optie speelt het in de werkmap.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel draait al in de map %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>Er kan niet in de spelmap %1 worden geschreven (%2). Je kunt spelen, maar er wordt niets bewaard als het spel stopt.</translation>
@@ -341,8 +356,8 @@ S P E L   V O O R B I J
         <translation>Over</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; is beschadigd. Wat ervan gelezen kon worden, wordt gebruikt, en als het spel stopt, blijft het bestand ernaast bewaard als &quot;%2&quot;.</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is beschadigd. Wat ervan gelezen kon worden, wordt gebruikt, en voordat het spel er voor het eerst overheen opslaat, blijft het bestand ernaast bewaard als &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ S P E L   V O O R B I J
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Het level dat gespeeld wordt; een ander kiezen start dat</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>De levellijst bevat %Ln level, zoveel als erin passen. Verwijder een level voordat je er een toevoegt.</numerusform>
+            <numerusform>De levellijst bevat %Ln levels, zoveel als erin passen. Verwijder een level voordat je er een toevoegt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel działa już w folderze %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Wygląda na to, że Zantrel działa na komputerze „%1” w folderze %2. Jeśli tak nie jest, usuń plik blokady %3 i uruchom grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>Nie można użyć folderu gry %1, bo jego plik blokady %2 jest folderem. Przenieś lub usuń ten folder i uruchom grę ponownie.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>Nie można użyć folderu gry %1, bo jego plik blokady %2 nie został utworzony przez Zantrel. Przenieś go lub usuń i uruchom grę ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -130,10 +149,6 @@ Bez opcji gra w katalogu roboczym.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel działa już w folderze %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>Nie można zapisywać w folderze gry %1 (%2). Możesz grać, ale po zakończeniu gry nic nie zostanie zapisane.</translation>
@@ -344,8 +359,8 @@ K O N I E C   G R Y
         <translation>O grze</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>„%1” jest uszkodzony. Używane jest to, co dało się odczytać, a po zakończeniu gry plik zostaje zachowany obok jako „%2”.</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>„%1” jest uszkodzony. Używane jest to, co dało się odczytać, a zanim gra po raz pierwszy go nadpisze, plik zostaje zachowany obok jako „%2”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -386,6 +401,14 @@ K O N I E C   G R Y
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Grany poziom; wybranie innego go uruchamia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>Lista poziomów zawiera %Ln poziom, tyle, ile się mieści. Usuń poziom, zanim dodasz nowy.</numerusform>
+            <numerusform>Lista poziomów zawiera %Ln poziomy, tyle, ile się mieści. Usuń poziom, zanim dodasz nowy.</numerusform>
+            <numerusform>Lista poziomów zawiera %Ln poziomów, tyle, ile się mieści. Usuń poziom, zanim dodasz nowy.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

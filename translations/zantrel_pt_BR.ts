@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>O Zantrel já está rodando na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>O Zantrel parece estar rodando no computador &quot;%1&quot; na pasta %2. Se não estiver, apague o arquivo de bloqueio %3 e inicie o jogo de novo.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>A pasta de jogo %1 não pode ser usada, porque seu arquivo de bloqueio %2 é uma pasta. Mova ou apague essa pasta e inicie o jogo de novo.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>A pasta de jogo %1 não pode ser usada, porque seu arquivo de bloqueio %2 não foi criado pelo Zantrel. Mova-o ou apague-o e inicie o jogo de novo.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -128,10 +147,6 @@ Sem opções, joga na pasta de trabalho.</translation>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>O Zantrel já está rodando na pasta %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>Não é possível gravar na pasta de jogo %1 (%2). Você pode jogar, mas nada será salvo quando o jogo terminar.</translation>
@@ -341,8 +356,8 @@ F I M   D E   J O G O
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; está danificado. O que pôde ser lido é usado e, quando o jogo terminar, o arquivo será guardado ao lado como &quot;%2&quot;.</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; está danificado. O que pôde ser lido é usado e, antes que o jogo o sobrescreva pela primeira vez, o arquivo é guardado ao lado como &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -383,6 +398,13 @@ F I M   D E   J O G O
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>O nível em jogo; escolher outro o inicia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>A lista de níveis tem %Ln nível, o máximo possível. Exclua um nível antes de adicionar outro.</numerusform>
+            <numerusform>A lista de níveis tem %Ln níveis, o máximo possível. Exclua um nível antes de adicionar outro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CGameFolderLock</name>
+    <message>
+        <source>Zantrel is already running in the folder %1.</source>
+        <translation>Zantrel уже запущен в папке %1.</translation>
+    </message>
+    <message>
+        <source>Zantrel seems to be running on the computer &quot;%1&quot; in the folder %2. If it is not running there, delete the lock file %3 and start the game again.</source>
+        <translation>Похоже, Zantrel запущен на компьютере «%1» в папке %2. Если это не так, удалите файл блокировки %3 и запустите игру снова.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is a folder. Move that folder away or delete it, and start the game again.</source>
+        <translation>Игровую папку %1 нельзя использовать: её файл блокировки %2 — это папка. Переместите или удалите эту папку и запустите игру снова.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 cannot be used, because its lock file %2 is not a lock file that Zantrel made. Move it away or delete it, and start the game again.</source>
+        <translation>Игровую папку %1 нельзя использовать: её файл блокировки %2 создан не Zantrel. Переместите или удалите его и запустите игру снова.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Zantrel, a puzzle of coloured pieces and solid rectangles.
@@ -130,10 +149,6 @@ Without an option it plays in the working directory.</source>
 </context>
 <context>
     <name>zantrel::CGameApp</name>
-    <message>
-        <source>Zantrel is already running in the folder %1.</source>
-        <translation>Zantrel уже запущен в папке %1.</translation>
-    </message>
     <message>
         <source>The game folder %1 cannot be written (%2). You can play, but nothing will be saved when the game ends.</source>
         <translation>В игровую папку %1 нельзя записывать (%2). Играть можно, но при выходе из игры ничего не сохранится.</translation>
@@ -344,8 +359,8 @@ G A M E   O V E R
         <translation>О игре</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is damaged. What could be read of it is used, and when the game ends the file is kept beside it as &quot;%2&quot;.</source>
-        <translation>Файл «%1» повреждён. Используется то, что удалось прочитать, а при выходе из игры файл сохраняется рядом под именем «%2».</translation>
+        <source>&quot;%1&quot; is damaged. What could be read of it is used, and before the game first saves over it the file is kept beside it as &quot;%2&quot;.</source>
+        <translation>Файл «%1» повреждён. Используется то, что удалось прочитать, а прежде чем игра впервые его перезапишет, файл сохраняется рядом под именем «%2».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read. The game goes on without it and leaves the file as it is.</source>
@@ -386,6 +401,14 @@ G A M E   O V E R
     <message>
         <source>The level being played; choosing another starts it</source>
         <translation>Текущий уровень; выбор другого запускает его</translation>
+    </message>
+    <message numerus="yes">
+        <source>The level list holds %n levels, as many as it can. Delete a level before you add another.</source>
+        <translation>
+            <numerusform>В списке %Ln уровень — больше не помещается. Удалите уровень, прежде чем добавлять новый.</numerusform>
+            <numerusform>В списке %Ln уровня — больше не помещается. Удалите уровень, прежде чем добавлять новый.</numerusform>
+            <numerusform>В списке %Ln уровней — больше не помещается. Удалите уровень, прежде чем добавлять новый.</numerusform>
+        </translation>
     </message>
     <message>
         <source>New Level</source>

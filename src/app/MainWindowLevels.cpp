@@ -42,9 +42,9 @@ void CMainWindow::AddNewLevel()
     if (m_levels.IsFull()) {
         QMessageBox::information(
             this, tr("Zantrel!"),
-            tr("The level list holds %1 levels, as many as it can. Delete a level before "
-               "you add another.")
-                .arg(kMaxLevelCount));
+            tr("The level list holds %n levels, as many as it can. Delete a level before "
+               "you add another.",
+               nullptr, kMaxLevelCount));
         return;
     }
     CGameDesignDialog dialog(this);

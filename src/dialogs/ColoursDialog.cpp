@@ -10,6 +10,7 @@
 #include "ColourSwatch.h"
 #include "DialogColours.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 #include "view/BackgroundPatterns.h"
 
@@ -35,8 +36,9 @@ const CColoursDialog::CColourTable CColoursDialog::kDefaultColours = {
 };
 
 CColoursDialog::CColoursDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setWindowTitle(tr("Choose colours..."));
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyDialogColours(*this);

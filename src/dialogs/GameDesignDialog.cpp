@@ -10,6 +10,7 @@
 
 #include "ButtonFaces.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 #include "LedSpinner.h"
 #include "PictureButton.h"
@@ -30,8 +31,9 @@ CRect ToCRect(const QRect& r)
 } // namespace
 
 CGameDesignDialog::CGameDesignDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyDialogColours(*this);
     CreateControls();

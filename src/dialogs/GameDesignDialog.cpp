@@ -143,6 +143,9 @@ void CGameDesignDialog::OnInitDialog()
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
     ExchangeLevel(false);
+    // Typing a name replaces "New Level" instead of adding to it.
+    m_nameBox->setFocus(Qt::OtherFocusReason);
+    m_nameBox->selectAll();
     setWindowTitle(m_viewOnly ? tr("Rules of current level (changes will be ignored)")
                               : tr("Zantrel! Game Design Dialog"));
     ConnectRuleChanges();

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QShortcut>
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
@@ -120,9 +119,10 @@ void CMainWindow::OnCreate()
     m_boardView->SetGame(&m_game);
     m_game.NewGame(!m_resumedSavedGame);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
+    CreateShortcuts();
     menuBar()->installEventFilter(this);
+    // The keys of play go to the board from the start.
+    GiveFocusToSink();
 
     // Keeps the folder read from "V3PREFS.SAV"; the first song comes at the third tick.
     m_musicPlayer = std::make_unique<CMusicPlayerWindow>(this);
@@ -207,7 +207,8 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (target && target->window() == this && OnPlayKey(*static_cast<QKeyEvent*>(event)))
+        if (target && target->window() == this && PlayKeysReachTheBoard() &&
+            OnPlayKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

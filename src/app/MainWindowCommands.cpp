@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "CommandIds.h"
+#include "GameMenuBar.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
 #include "dialogs/AboutDialog.h"
@@ -32,6 +33,7 @@ constexpr int kAidItems = -2;
 struct CMenuItem {
     int id; // 0: a separator; kOptionItems, kAidItems: the rows of their table
     const char* text;
+    int shortcut = 0; // a key combination, shown beside the item
 };
 
 struct CMenuPopup {
@@ -40,7 +42,7 @@ struct CMenuPopup {
 };
 
 const CMenuPopup kMainMenu[] = {
-    {"File", {{kCmdExit, "Exit"}}},
+    {"File", {{kCmdExit, "Exit", (Qt::CTRL | Qt::Key_Q).toCombined()}}},
     {"Prefs",
      {{kOptionItems, nullptr},
       {0, nullptr},
@@ -54,19 +56,28 @@ const CMenuPopup kMainMenu[] = {
       {0, nullptr},
       {kCmdAddNewLevel, "Add New Level"},
       {kCmdDeleteThisLevel, "Delete This Level"}}},
-    {"Help", {{kCmdManual, "Manual"}, {kCmdAbout, "About"}}},
+    {"Help", {{kCmdManual, "Manual", QKeyCombination(Qt::Key_F1).toCombined()}, {kCmdAbout, "About"}}},
 };
+
+// The title with its first letter as the mnemonic, unless a translation placed one.
+QString MenuTitle(const QString& title)
+{
+    return title.contains(QLatin1Char('&')) ? title : QLatin1Char('&') + title;
+}
 
 } // namespace
 
 void CMainWindow::CreateMenus()
 {
+    setMenuBar(new CGameMenuBar(this));
     for (const CMenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(tr(popup.title));
-        auto addItem = [this, menu](int id, const char* text, bool checkable) {
+        QMenu* menu = menuBar()->addMenu(MenuTitle(tr(popup.title)));
+        auto addItem = [this, menu](int id, const char* text, bool checkable, int shortcut = 0) {
             QAction* action = menu->addAction(tr(text));
             action->setData(id);
             action->setCheckable(checkable);
+            if (shortcut != 0)
+                action->setShortcut(QKeySequence(shortcut));
             connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         };
         for (const CMenuItem& item : popup.items) {
@@ -79,7 +90,7 @@ void CMainWindow::CreateMenus()
                 for (const CAidCommand& aid : kAidCommands)
                     addItem(aid.command, aid.text, true);
             else
-                addItem(item.id, item.text, false);
+                addItem(item.id, item.text, false, item.shortcut);
         }
         // Check marks and enabling are read from the flags as the popup opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainWindow::UpdateCommandStates);

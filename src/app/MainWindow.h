@@ -91,7 +91,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
     void OnNewButton();
     void OnUndoButton();
+    // Opens the manual; a box tells the player when it cannot be done.
     void OnHelp();
+    void TellManualFailed(const QString& message);
     void OnAbout();
     void ChangeColours();
     void ShowCurrentRules();

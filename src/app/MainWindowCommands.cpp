@@ -1,16 +1,16 @@
 // The menu bar, the buttons of the strip and the commands of the main window.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "CommandIds.h"
 #include "GameMenuBar.h"
+#include "ManualOpener.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
 #include "dialogs/AboutDialog.h"
@@ -174,10 +174,22 @@ void CMainWindow::OnUndoButton()
 
 void CMainWindow::OnHelp()
 {
-    const QFileInfo manual(QDir::current().filePath(kHelpFile));
-    if (manual.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absoluteFilePath()));
+    const QString manual = QFileInfo(QDir::current().filePath(kHelpFile)).absoluteFilePath();
+    CManualOpener::Open(this, manual, [this](const QString& message) { TellManualFailed(message); });
     GiveFocusToSink();
+}
+
+void CMainWindow::TellManualFailed(const QString& message)
+{
+    // Not blocking: the opener reports from the event loop, and the game waits
+    // behind the box as behind any dialog.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Zantrel!"), message, QMessageBox::Ok, this,
+                                kCaptionSystemMenuAndCloseBox);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    KeepShownWhileOpen(*box);
+    CentreOnOwnerFrame(*box);
+    box->show();
 }
 
 void CMainWindow::ChangeColours()

@@ -104,7 +104,7 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
     return result;
 }
 
-int PrepareStart(int argc, char** argv)
+int PrepareStart(int argc, char** argv, QString& problem)
 {
     // A plain core application: --help and --version work without a display.
     QCoreApplication core(argc, argv);
@@ -115,7 +115,7 @@ int PrepareStart(int argc, char** argv)
     if (commandLine.exitCode >= 0)
         return commandLine.exitCode;
     if (!commandLine.gameFolder.isEmpty()) {
-        const QString problem = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
+        problem = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
         if (!problem.isEmpty()) {
             Print(stderr, QStringLiteral("%1: %2\n")
                               .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), problem));

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QPushButton>
 #include <QWindow>
 
@@ -200,6 +201,12 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         ObserveFrame();
         return false;
     }
+    if (event->type() == QEvent::Hide && IsOwnedDialog(watched)) {
+        // Without a window manager nobody hands the keyboard back once a dialog
+        // closes; with one, this asks for what it does anyway.
+        QTimer::singleShot(0, this, &CMainWindow::TakeBackTheKeyboard);
+        return false;
+    }
     if (watched == menuBar() && event->type() == QEvent::ContextMenu) {
         // A right click above the client area.
         OnAbout();
@@ -212,6 +219,20 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainWindow::IsOwnedDialog(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget != this && widget->isWindow() && widget->windowType() != Qt::Popup &&
+           widget->parentWidget() && widget->parentWidget()->window() == this;
+}
+
+void CMainWindow::TakeBackTheKeyboard()
+{
+    if (isVisible() && !isMinimized() && !isActiveWindow() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget())
+        activateWindow();
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

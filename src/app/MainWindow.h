@@ -83,6 +83,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     // The keys of play act only while the focus sink has the focus and no
     // menu, popup or dialog is open.
     bool PlayKeysReachTheBoard() const;
+    // A dialog of this window that closes gives the keyboard back to it.
+    bool IsOwnedDialog(const QObject* object) const;
+    void TakeBackTheKeyboard();
     // The keys of play, pressed or released anywhere in the window; true when
     // the key was the game's, so that no button or selector sees it.
     bool OnPlayKey(const QKeyEvent& key);

@@ -6,15 +6,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
+#include "app/MusicPlayerWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"

@@ -10,14 +10,14 @@
 
 #include "CommandIds.h"
 #include "GameMenuBar.h"
-#include "ManualOpener.h"
 #include "MainWindow.h"
+#include "ManualOpener.h"
 #include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {

@@ -47,12 +47,13 @@ void CManualOpener::Start()
         if (error == QProcess::FailedToStart)
             Fail(noProgram);
     });
-    connect(m_process, &QProcess::finished, this, [this, noProgram](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit || exitCode != 0)
-            Fail(noProgram);
-        else
-            deleteLater();
-    });
+    connect(m_process, &QProcess::finished, this,
+            [this, noProgram](int exitCode, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || exitCode != 0)
+                    Fail(noProgram);
+                else
+                    deleteLater();
+            });
     m_process->start(opener, {m_manual});
 }
 

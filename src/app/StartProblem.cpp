@@ -19,7 +19,8 @@ CStartMessagePlatforms StartMessagePlatforms(const QStringList& arguments, const
     CStartMessagePlatforms result;
     for (const QString& argument : arguments.mid(1))
         if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
-            argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform="))) {
+            argument.startsWith(QLatin1String("-platform=")) ||
+            argument.startsWith(QLatin1String("--platform="))) {
             result.fromCommandLine = true;
             return result;
         }

@@ -35,8 +35,7 @@ const CColoursDialog::CColourTable CColoursDialog::kDefaultColours = {
     Rgb(0, 64, 128),   Rgb(86, 44, 44),  Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 210, 210),
 };
 
-CColoursDialog::CColoursDialog(QWidget* parent)
-    : QDialog(parent, kCaptionSystemMenuAndCloseBox)
+CColoursDialog::CColoursDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
     KeepShownWhileOpen(*this);
     setWindowTitle(tr("Choose colours..."));

@@ -1,12 +1,12 @@
 #include "DialogFrame.h"
 
 #include <QDialog>
-#include <algorithm>
 #include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "view/Drawing.h"
 
@@ -101,10 +101,10 @@ QPoint CentredFrameOrigin(const QRect& ownerFrame, const QSize& frameSize)
 QPoint KeptInside(const QRect& available, QPoint origin, const QSize& frameSize)
 {
     // The left and top edges last, so that they win over a frame too large.
-    origin.setX(std::max(available.left(), std::min(origin.x(), available.left() + available.width() -
-                                                                     frameSize.width())));
-    origin.setY(std::max(available.top(), std::min(origin.y(), available.top() + available.height() -
-                                                                    frameSize.height())));
+    origin.setX(std::max(available.left(),
+                         std::min(origin.x(), available.left() + available.width() - frameSize.width())));
+    origin.setY(std::max(available.top(),
+                         std::min(origin.y(), available.top() + available.height() - frameSize.height())));
     return origin;
 }
 

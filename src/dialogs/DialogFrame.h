@@ -39,11 +39,10 @@ QPoint CentredFrameOrigin(const QRect& ownerFrame, const QSize& frameSize);
 QPoint KeptInside(const QRect& available, QPoint origin, const QSize& frameSize);
 
 // Centres a dialog's whole frame on its owner window's whole frame, both
-// with their decoration, and keeps it whole on the owner's screen. The dialog's decoration is known only once the
-// window manager has mapped it: until then the owner's serves as the guess,
-// and the dialog is moved again when it is first exposed if the guess was
-// wrong. Call before showing the dialog; a dialog without a parent stays
-// where Qt puts it.
+// with their decoration, and keeps it whole on the owner's screen. The dialog's decoration is known only once
+// the window manager has mapped it: until then the owner's serves as the guess, and the dialog is moved again
+// when it is first exposed if the guess was wrong. Call before showing the dialog; a dialog without a parent
+// stays where Qt puts it.
 void CentreOnOwnerFrame(QDialog& dialog);
 
 } // namespace zantrel

@@ -30,8 +30,7 @@ CRect ToCRect(const QRect& r)
 
 } // namespace
 
-CGameDesignDialog::CGameDesignDialog(QWidget* parent)
-    : QDialog(parent, kCaptionSystemMenuAndCloseBox)
+CGameDesignDialog::CGameDesignDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
     KeepShownWhileOpen(*this);
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));

@@ -37,8 +37,8 @@ void CPictureButton::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, isDown() ? m_down : m_up);
     if (hasFocus() && m_keyboardFocus) {
         painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1,
-                                         -kFocusMarkInset - 1));
+        painter.drawRect(
+            rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
     }
 }
 

@@ -6,8 +6,8 @@
 #include <QResizeEvent>
 #include <QTimerEvent>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 #include "LedDigitStrip.h"
 

@@ -131,7 +131,8 @@ std::optional<QString> GameInXServerTest::StartOpenbox()
     if (!m_windowManager.waitForStarted(10000))
         return QStringLiteral("openbox did not start");
     auto runs = [this] {
-        return RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        return RunTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .contains(QStringLiteral("window id"));
     };
     for (int i = 0; i < 100 && !runs(); ++i)

@@ -38,9 +38,8 @@ class KeyboardInXServer : public GameInXServerTest, public testing::WithParamInt
 
     void Keys(const QStringList& keys) const
     {
-        RunTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                       QStringLiteral("60")} +
-                                               keys);
+        RunTool(QStringLiteral("xdotool"),
+                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
         QThread::msleep(400);
     }
 
@@ -66,7 +65,8 @@ class KeyboardInXServer : public GameInXServerTest, public testing::WithParamInt
         for (int i = 0; i < 20; ++i) {
             for (const CXWindow& window : OtherWindows())
                 // A menu hangs from the menu bar, just below the frame's top.
-                if (window.client.top() > m_main.client.top() && window.client.top() < m_main.client.top() + 60)
+                if (window.client.top() > m_main.client.top() &&
+                    window.client.top() < m_main.client.top() + 60)
                     return window.client.left();
             QThread::msleep(100);
         }
@@ -75,7 +75,10 @@ class KeyboardInXServer : public GameInXServerTest, public testing::WithParamInt
 
     void CloseMenus() const { Keys({QStringLiteral("Escape"), QStringLiteral("Escape")}); }
 
-    static bool OnScreen(const QRect& frame) { return QRect(0, 0, kScreenWidth, kScreenHeight).contains(frame); }
+    static bool OnScreen(const QRect& frame)
+    {
+        return QRect(0, 0, kScreenWidth, kScreenHeight).contains(frame);
+    }
 
     CXWindow m_main;
 };

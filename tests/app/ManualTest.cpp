@@ -91,7 +91,8 @@ TEST_F(Manual, WithNoOpenerF1TheHelpButtonAndTheMenuItemEachShowABoxThatNamesThe
         ask();
         QMessageBox* box = WaitForBox();
         ASSERT_NE(box, nullptr) << "no box";
-        EXPECT_TRUE(box->text().contains(QDir::toNativeSeparators(ManualPath()))) << box->text().toStdString();
+        EXPECT_TRUE(box->text().contains(QDir::toNativeSeparators(ManualPath())))
+            << box->text().toStdString();
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Zantrel!"));
         EXPECT_EQ(box->parentWidget(), &window);
         EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -124,7 +125,8 @@ TEST_F(Manual, AnOpenerThatFindsNoProgramOrAMissingManualShowAMessageNamingTheFi
         TriggerCommand(window, kCmdManual);
         QMessageBox* box = WaitForBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->text().contains(QDir::toNativeSeparators(ManualPath()))) << box->text().toStdString();
+        EXPECT_TRUE(box->text().contains(QDir::toNativeSeparators(ManualPath())))
+            << box->text().toStdString();
         EXPECT_TRUE(box->text().contains(QLatin1String(c.says))) << box->text().toStdString();
         box->close();
         CloseWindow();

@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
 
 #include "AppTestSupport.h"
-#include "dialogs/ModalDriver.h"
 #include "app/CommandIds.h"
 #include "app/GameMenuBar.h"
+#include "dialogs/ModalDriver.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -101,7 +101,8 @@ TEST_P(MenuMnemonic, AltAndTheTitlesFirstLetterOpensItsMenu)
 
 INSTANTIATE_TEST_SUITE_P(Titles, MenuMnemonic,
                          testing::Values(CMnemonicCase{Qt::Key_F, "File"}, CMnemonicCase{Qt::Key_P, "Prefs"},
-                                         CMnemonicCase{Qt::Key_L, "Level"}, CMnemonicCase{Qt::Key_H, "Help"}));
+                                         CMnemonicCase{Qt::Key_L, "Level"},
+                                         CMnemonicCase{Qt::Key_H, "Help"}));
 
 TEST_F(MenuKeys, TheItemsThatCarryAShortcutShowIt)
 {
@@ -131,7 +132,8 @@ TEST_F(MenuKeys, TheMenuBarLooksAsItWouldWithoutMnemonics)
 TEST(GameMenuBar, DrawsTheTitlesWithoutTheirMnemonicMarks)
 {
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("&File")), QStringLiteral("File"));
-    EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("Salt && &Pepper")), QStringLiteral("Salt & Pepper"));
+    EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("Salt && &Pepper")),
+              QStringLiteral("Salt & Pepper"));
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("End&")), QStringLiteral("End&"));
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QString()), QString());
 }

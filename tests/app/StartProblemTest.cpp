@@ -27,8 +27,13 @@ TEST(StartProblem, TheBoxTriesTheNamedDisplaysThenAScreenOfNoneAndNeedsADisplay)
         {"a platform named in the environment", {game}, "xcb", "", "", false, "xcb;offscreen"},
         {"the tests' platform", {game}, "offscreen", "", "", false, "offscreen"},
         {"a list that ends in it", {game}, "xcb;offscreen", ":1", "", false, "xcb;offscreen"},
-        {"a platform on the command line", {game, QStringLiteral("-platform"), QStringLiteral("xcb")}, "", "",
-         "", true, ""},
+        {"a platform on the command line",
+         {game, QStringLiteral("-platform"), QStringLiteral("xcb")},
+         "",
+         "",
+         "",
+         true,
+         ""},
         {"the same with two dashes", {game, QStringLiteral("--platform=xcb")}, "", ":1", "", true, ""},
     };
     for (const CPlatformCase& c : cases) {

@@ -377,7 +377,8 @@ TEST_F(WindowManagerTest, TheDesignAndColoursDialogsHaveATitleAndACloseBoxOnlyAn
         QStringList keys; // from the menu bar to the item
         const char* title;
     } dialogs[] = {
-        {{QStringLiteral("alt+l"), QStringLiteral("Down"), QStringLiteral("Return")}, "^Rules of current level"},
+        {{QStringLiteral("alt+l"), QStringLiteral("Down"), QStringLiteral("Return")},
+         "^Rules of current level"},
         {{QStringLiteral("alt+p"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
           QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
           QStringLiteral("Return")},

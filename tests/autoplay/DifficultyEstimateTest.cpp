@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Random.h"
 #include "autoplay/DifficultyEstimate.h"
+#include "engine/Random.h"
 #include "sim/Autoplay.h"
 
 namespace zantrel::test {

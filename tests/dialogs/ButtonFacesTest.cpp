@@ -1,6 +1,6 @@
 #include <QImage>
-#include <algorithm>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "dialogs/ButtonFaces.h"
@@ -158,8 +158,10 @@ TEST(PictureButton, DrawsAFocusMarkInsideItsFaceOnlyWhenTheKeyboardGivesItTheFoc
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (marked.pixel(x, y) != face.pixel(x, y)) {
-                const bool onEdge = (x == mark.left() || x == mark.right()) ? y >= mark.top() && y <= mark.bottom()
-                                    : (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
+                const bool onEdge =
+                    (x == mark.left() || x == mark.right())
+                        ? y >= mark.top() && y <= mark.bottom()
+                        : (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
                 EXPECT_TRUE(onEdge) << x << ", " << y;
                 EXPECT_EQ(marked.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
             }

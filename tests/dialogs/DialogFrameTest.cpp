@@ -50,10 +50,10 @@ TEST_P(KeptInsideTest, MovesAFrameBackOverTheEdgesItCrosses)
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, KeptInsideTest,
-    testing::Values(InsideCase{QPoint(100, 50), QSize(200, 100), QPoint(100, 50)},     // inside: stays
-                    InsideCase{QPoint(-47, -30), QSize(515, 400), QPoint(0, 0)},       // over the top left
-                    InsideCase{QPoint(900, 700), QSize(200, 100), QPoint(824, 668)},   // over the bottom right
-                    InsideCase{QPoint(824, 668), QSize(200, 100), QPoint(824, 668)},   // touching: stays
+    testing::Values(InsideCase{QPoint(100, 50), QSize(200, 100), QPoint(100, 50)},    // inside: stays
+                    InsideCase{QPoint(-47, -30), QSize(515, 400), QPoint(0, 0)},      // over the top left
+                    InsideCase{QPoint(900, 700), QSize(200, 100), QPoint(824, 668)},  // over the bottom right
+                    InsideCase{QPoint(824, 668), QSize(200, 100), QPoint(824, 668)},  // touching: stays
                     InsideCase{QPoint(-10, 300), QSize(1100, 100), QPoint(0, 300)})); // wider: at the left
 
 // The first start's window at (10, 10), 400 x 320 and the largest dialog:

@@ -131,11 +131,6 @@ void CMainWindow::OnCreate()
     m_musicPlayer->Player().Create("");
 }
 
-QComboBox& CMainWindow::LevelSelector()
-{
-    return *m_levelSelector;
-}
-
 void CMainWindow::EnableUndo(bool enable)
 {
     if (m_undoButton)

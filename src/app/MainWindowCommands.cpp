@@ -132,7 +132,7 @@ void CMainWindow::UpdateCommandStates()
         if (QAction* action = CommandAction(aid.command))
             action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
-        action->setEnabled(!m_game.m_level.m_builtIn);
+        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level));
 }
 
 void CMainWindow::OnCommand(int commandId)

@@ -57,7 +57,7 @@ class MenuKeys : public CMainWindowTest {
 TEST_F(MenuKeys, F10OpensTheFirstMenuAndRightAndLeftMoveBetweenMenusWhileThePieceStays)
 {
     CMainWindow& window = OpenHolding();
-    const QPoint held = window.BoardView().Pointer();
+    const QPoint held = Internals(Controls(window).BoardView()).Pointer();
     Press(Qt::Key_F10);
     EXPECT_EQ(OpenMenu(), Popup("File"));
     Press(Qt::Key_Right);
@@ -71,13 +71,13 @@ TEST_F(MenuKeys, F10OpensTheFirstMenuAndRightAndLeftMoveBetweenMenusWhileThePiec
     EXPECT_EQ(OpenMenu(), Popup("Help"));
     Press(Qt::Key_Up);
     Press(Qt::Key_Down);
-    EXPECT_EQ(window.BoardView().Pointer(), held) << "no key of the menus reached the held piece";
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held) << "no key of the menus reached the held piece";
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 
     CloseMenus();
     ASSERT_EQ(OpenMenu(), nullptr);
     Press(Qt::Key_Left);
-    EXPECT_NE(window.BoardView().Pointer(), held) << "with the menus closed the arrows move the piece again";
+    EXPECT_NE(Internals(Controls(window).BoardView()).Pointer(), held) << "with the menus closed the arrows move the piece again";
 }
 
 struct CMnemonicCase {
@@ -90,12 +90,12 @@ class MenuMnemonic : public MenuKeys, public testing::WithParamInterface<CMnemon
 TEST_P(MenuMnemonic, AltAndTheTitlesFirstLetterOpensItsMenu)
 {
     CMainWindow& window = OpenHolding();
-    const QPoint held = window.BoardView().Pointer();
+    const QPoint held = Internals(Controls(window).BoardView()).Pointer();
     Press(GetParam().key, Qt::AltModifier);
     EXPECT_EQ(OpenMenu(), Popup(GetParam().title));
     Press(Qt::Key_Right);
     EXPECT_NE(OpenMenu(), Popup(GetParam().title)) << "Right goes on to the next menu";
-    EXPECT_EQ(window.BoardView().Pointer(), held);
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held);
     CloseMenus();
 }
 
@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Titles, MenuMnemonic,
 TEST_F(MenuKeys, TheItemsThatCarryAShortcutShowIt)
 {
     CMainWindow& window = OpenWindow();
-    EXPECT_EQ(window.CommandAction(kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(window.CommandAction(kCmdManual)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Controls(window).CommandAction(kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(Controls(window).CommandAction(kCmdManual)->shortcut(), QKeySequence(Qt::Key_F1));
     for (int id : {kCmdChangeColours, kCmdShowHighScores, kCmdAddNewLevel, kCmdAbout})
-        EXPECT_TRUE(window.CommandAction(id)->shortcut().isEmpty()) << id;
+        EXPECT_TRUE(Controls(window).CommandAction(id)->shortcut().isEmpty()) << id;
 }
 
 // The mnemonics change nothing that shows: the bar is drawn as one with the
@@ -141,25 +141,25 @@ TEST(GameMenuBar, DrawsTheTitlesWithoutTheirMnemonicMarks)
 TEST_F(MenuKeys, ThePlayKeysWaitWhileTheMenuBarOrADialogHasTheKeyboard)
 {
     CMainWindow& window = OpenHolding();
-    const QPoint held = window.BoardView().Pointer();
+    const QPoint held = Internals(Controls(window).BoardView()).Pointer();
     // The menu bar under the keyboard, its menus closed.
     Press(Qt::Key_F10);
     Press(Qt::Key_Escape);
     if (QApplication::focusWidget() == window.menuBar()) {
         Press(Qt::Key_Left);
-        EXPECT_EQ(window.BoardView().Pointer(), held);
+        EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held);
     }
     CloseMenus();
 
     // An arrow key that reaches the window while the About box is open.
-    const bool closed = DriveModal([&] { window.CommandAction(kCmdAbout)->trigger(); },
+    const bool closed = DriveModal([&] { Controls(window).CommandAction(kCmdAbout)->trigger(); },
                                    [&](QWidget& about) {
-                                       QTest::keyClick(&window.Client(), Qt::Key_Left);
-                                       QTest::keyClick(&window.Client(), Qt::Key_Return);
+                                       QTest::keyClick(&Controls(window).Client(), Qt::Key_Left);
+                                       QTest::keyClick(&Controls(window).Client(), Qt::Key_Return);
                                        static_cast<QDialog&>(about).reject();
                                    });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(window.BoardView().Pointer(), held);
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding) << "Return did not drop the piece behind the box";
 }
 

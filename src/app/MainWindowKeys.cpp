@@ -59,7 +59,7 @@ bool CMainWindow::OnPlayKey(const QKeyEvent& key)
     if (key.key() == Qt::Key_Space) {
         // The space bar turns the held piece when released, and never presses a button.
         if (!pressed && !key.isAutoRepeat())
-            m_game.TurnHeldPiece();
+            m_boardView->OnTurnKey();
         return true;
     }
     if (!Plain(key))

@@ -71,13 +71,15 @@ TEST_F(MenuKeys, F10OpensTheFirstMenuAndRightAndLeftMoveBetweenMenusWhileThePiec
     EXPECT_EQ(OpenMenu(), Popup("Help"));
     Press(Qt::Key_Up);
     Press(Qt::Key_Down);
-    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held) << "no key of the menus reached the held piece";
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held)
+        << "no key of the menus reached the held piece";
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 
     CloseMenus();
     ASSERT_EQ(OpenMenu(), nullptr);
     Press(Qt::Key_Left);
-    EXPECT_NE(Internals(Controls(window).BoardView()).Pointer(), held) << "with the menus closed the arrows move the piece again";
+    EXPECT_NE(Internals(Controls(window).BoardView()).Pointer(), held)
+        << "with the menus closed the arrows move the piece again";
 }
 
 struct CMnemonicCase {

@@ -8,8 +8,15 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <set>
+#include <span>
+#include <vector>
 
 #include "GameInXServer.h"
+#include "engine/Game.h"
+#include "engine/SavedGameBytes.h"
+#include "files/FileNames.h"
+#include "support/CraftedGame.h"
 
 namespace zantrel::test {
 namespace {
@@ -167,6 +174,54 @@ TEST_P(KeyboardInXServer, F1WithNoProgramToOpenTheManualShowsABoxOnTheScreen)
     Keys({QStringLiteral("F1")});
     EXPECT_TRUE(WaitForWindow(QStringLiteral("^Zantrel!$"))) << "and F1 shows it again";
     Keys({QStringLiteral("Escape")});
+}
+
+// A piece pushed into each corner by the arrow keys drops there with Return:
+// the game resumes a crafted game on an empty 12 x 12 board whose queue holds
+// an L of five cells, and keeps the board it ends with.
+TEST_P(KeyboardInXServer, AHeldPiecePushedIntoEachCornerByTheArrowsDropsWithReturn)
+{
+    CCraftedGame crafted;
+    crafted.level.m_boardSize = 12;
+    crafted.level.m_colourCount = 6;
+    crafted.board.Reset(12, 12);
+    CPiece l;
+    for (const CPieceCell& cell :
+         {CPieceCell{0, 0, 1}, CPieceCell{0, 1, 2}, CPieceCell{0, 2, 3}, CPieceCell{1, 2, 4}, CPieceCell{2, 2, 5}})
+        l.AddCell(cell);
+    for (int i = 0; i < CGame::kQueueLength; ++i)
+        crafted.queue.push_back(l);
+    const std::vector<std::uint8_t> bytes = SavedGameBytes(crafted);
+    QFile saved(m_folder.filePath(QLatin1String(kGameFileName)));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    saved.close();
+
+    const std::optional<CXWindow> game = StartGame();
+    ASSERT_TRUE(game) << "the game window did not appear";
+    m_main = *game;
+    const auto push = [](const char* key) { return QStringList(12, QString::fromLatin1(key)); };
+    for (const auto& [across, down] : {std::pair{"Left", "Up"}, std::pair{"Right", "Up"}, std::pair{"Left", "Down"},
+                                       std::pair{"Right", "Down"}})
+        Keys(QStringList{QStringLiteral("Return")} + push(across) + push(down) + QStringList{QStringLiteral("Return")});
+    ASSERT_TRUE(StopGameWithSigterm());
+
+    const QByteArray kept = ReadGameFile(kGameFileName);
+    CGame ended;
+    ASSERT_TRUE(LoadSavedGameBytes(
+        ended, std::span(reinterpret_cast<const std::uint8_t*>(kept.constData()), static_cast<std::size_t>(kept.size()))));
+    // The L's five cells in each corner's 3 x 3 square, and nothing else.
+    std::set<std::pair<int, int>> expected;
+    for (const int left : {0, 9})
+        for (const int top : {0, 9})
+            for (const CPieceCell& cell : l.m_cells)
+                expected.insert({left + cell.m_x, top + cell.m_y});
+    std::set<std::pair<int, int>> filled;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y)
+            if (!ended.GetBoard().CellAt(x, y).IsEmpty())
+                filled.insert({x, y});
+    EXPECT_EQ(filled, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, KeyboardInXServer, testing::Bool(),

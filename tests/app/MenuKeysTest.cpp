@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -34,7 +35,10 @@ class MenuKeys : public CMainWindowTest {
     // A key as the keyboard gives it: to the open popup, else to the focus.
     static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // As Qt delivers them: an open popup's keys go to its focus child, if any.
         QWidget* target = QApplication::activePopupWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
         if (!target)
             target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
@@ -129,6 +133,23 @@ TEST_F(MenuKeys, TheMenuBarLooksAsItWouldWithoutMnemonics)
     QApplication::processEvents();
     ASSERT_EQ(plain.menuBar()->size(), window.menuBar()->size());
     EXPECT_TRUE(window.menuBar()->grab().toImage() == plain.menuBar()->grab().toImage());
+}
+
+TEST_F(MenuKeys, TheLevelSelectorsOpenListTakesItsOwnKeys)
+{
+    WriteLevelFile({ClassicLevel(), TinyLevel()});
+    CMainWindow& window = OpenHolding();
+    const QPoint held = Internals(Controls(window).BoardView()).Pointer();
+    QComboBox& selector = Controls(window).LevelSelector();
+    ASSERT_EQ(selector.currentIndex(), 0);
+    selector.showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held) << "Down moved in the list, not the piece";
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return closed the list";
+    EXPECT_EQ(selector.currentIndex(), 1) << "and chose the next level";
+    EXPECT_EQ(window.Game().m_level.GetName(), TinyLevel().GetName());
 }
 
 TEST(GameMenuBar, DrawsTheTitlesWithoutTheirMnemonicMarks)

@@ -186,8 +186,8 @@ TEST_P(KeyboardInXServer, AHeldPiecePushedIntoEachCornerByTheArrowsDropsWithRetu
     crafted.level.m_colourCount = 6;
     crafted.board.Reset(12, 12);
     CPiece l;
-    for (const CPieceCell& cell :
-         {CPieceCell{0, 0, 1}, CPieceCell{0, 1, 2}, CPieceCell{0, 2, 3}, CPieceCell{1, 2, 4}, CPieceCell{2, 2, 5}})
+    for (const CPieceCell& cell : {CPieceCell{0, 0, 1}, CPieceCell{0, 1, 2}, CPieceCell{0, 2, 3},
+                                   CPieceCell{1, 2, 4}, CPieceCell{2, 2, 5}})
         l.AddCell(cell);
     for (int i = 0; i < CGame::kQueueLength; ++i)
         crafted.queue.push_back(l);
@@ -201,15 +201,16 @@ TEST_P(KeyboardInXServer, AHeldPiecePushedIntoEachCornerByTheArrowsDropsWithRetu
     ASSERT_TRUE(game) << "the game window did not appear";
     m_main = *game;
     const auto push = [](const char* key) { return QStringList(12, QString::fromLatin1(key)); };
-    for (const auto& [across, down] : {std::pair{"Left", "Up"}, std::pair{"Right", "Up"}, std::pair{"Left", "Down"},
-                                       std::pair{"Right", "Down"}})
-        Keys(QStringList{QStringLiteral("Return")} + push(across) + push(down) + QStringList{QStringLiteral("Return")});
+    for (const auto& [across, down] : {std::pair{"Left", "Up"}, std::pair{"Right", "Up"},
+                                       std::pair{"Left", "Down"}, std::pair{"Right", "Down"}})
+        Keys(QStringList{QStringLiteral("Return")} + push(across) + push(down) +
+             QStringList{QStringLiteral("Return")});
     ASSERT_TRUE(StopGameWithSigterm());
 
     const QByteArray kept = ReadGameFile(kGameFileName);
     CGame ended;
-    ASSERT_TRUE(LoadSavedGameBytes(
-        ended, std::span(reinterpret_cast<const std::uint8_t*>(kept.constData()), static_cast<std::size_t>(kept.size()))));
+    ASSERT_TRUE(LoadSavedGameBytes(ended, std::span(reinterpret_cast<const std::uint8_t*>(kept.constData()),
+                                                    static_cast<std::size_t>(kept.size()))));
     // The L's five cells in each corner's 3 x 3 square, and nothing else.
     std::set<std::pair<int, int>> expected;
     for (const int left : {0, 9})

@@ -145,7 +145,8 @@ TEST_F(MenuKeys, TheLevelSelectorsOpenListTakesItsOwnKeys)
     selector.showPopup();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
     Press(Qt::Key_Down);
-    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held) << "Down moved in the list, not the piece";
+    EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(), held)
+        << "Down moved in the list, not the piece";
     Press(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return closed the list";
     EXPECT_EQ(selector.currentIndex(), 1) << "and chose the next level";

@@ -110,10 +110,17 @@ void CMainWindow::OnCreate()
     SetAccessibleTexts();
 
     m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
+    if (m_challengeDate)
+        m_highScoreDialog->SetChallengeDay(QString::fromStdString(DateText(*m_challengeDate)));
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
     m_game.AttachUndoControl(this);
     m_game.AttachDialogs(m_highScoreDialog.get(), m_gameOverDialog.get());
     m_game.AttachSound(&m_soundPlayer);
+    // Every game from here on is recorded; a resumed one was begun elsewhere.
+    m_recorder.SetScoreHandler([this](const CReplay& replay, int entry, const CHighScoreTable& table) {
+        OnScoreRecorded(replay, entry, table);
+    });
+    m_game.AttachRecorder(&m_recorder);
 
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.AttachViews(m_boardView, m_scoreDisplay);

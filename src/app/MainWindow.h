@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "AudioSession.h"
 #include "SoundPlayer.h"
@@ -11,6 +14,8 @@
 #include "audio/ModuleEffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
+#include "engine/ReplayRecorder.h"
+#include "files/ChallengeFile.h"
 #include "files/FileKeeper.h"
 #include "files/LevelList.h"
 #include "files/MusicPrefsFile.h"
@@ -28,6 +33,9 @@ class CScoreDisplay;
 class CColourCombo;
 class CPropertyChangeWatcher;
 class CMusicPlayerWindow;
+class CHighScoreDialogRunner;
+class CReplayPlayback;
+enum class EReplayPace;
 struct COptionCommand;
 
 namespace test {
@@ -57,6 +65,10 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QString StartupNotice() const;
 
     CGame& Game() { return m_game; }
+
+    // Plays a recording file in the board view (--replay); a damaged or
+    // unreadable one is reported and nothing is played.
+    void WatchReplayFile(const QString& fileName);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +117,24 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void AddNewLevel();
     void DeleteThisLevel();
 
+    // Recordings and the day's challenge (MainWindowReplays.cpp).
+    static std::int64_t RecordingClock();
+    void ReadChallengeAndReplays();
+    void WriteChallengeFile();
+    // The recording of a saved game goes with it into the next run.
+    void ResumeRecording();
+    void KeepRecordingInProgress();
+    void OnScoreRecorded(const CReplay& replay, int entry, const CHighScoreTable& table);
+    void ShowHighScores();
+    void PruneReplayFiles();
+    void WatchHighScores();
+    void WatchReplay(const CReplay& replay, EReplayPace pace);
+    void PlayTodaysChallenge();
+    void EnterChallenge(const CDate& date);
+    // Back to the level of the list; nothing when no challenge is played.
+    void LeaveChallenge();
+    QStringList DamagedReplayNotice() const;
+
     // Settings and files, read before the window's children are built and
     // written when it goes; all in the one game folder.
     void ReadStartupFiles();
@@ -137,7 +167,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QPushButton* m_helpButton = nullptr;
     QPushButton* m_focusSink = nullptr;
     CColourCombo* m_levelSelector = nullptr;
-    std::unique_ptr<IHighScoreDialog> m_highScoreDialog;
+    std::unique_ptr<CHighScoreDialogRunner> m_highScoreDialog;
     std::unique_ptr<IGameOverDialog> m_gameOverDialog;
     CPrefsRecord m_prefs;     // placement, colours and pattern as read at start-up
     CLevelList m_levels;      // also keeps the position of the current level
@@ -150,6 +180,12 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
     std::optional<QSize> m_maximisedSize;    // the client while last maximised
     std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
+    CReplayRecorder m_recorder{&CMainWindow::RecordingClock};
+    CChallengeTables m_challengeTables;        // "challenge.sav"
+    bool m_challengeFileFound = false;         // there at start-up, so it is written at exit
+    std::optional<CDate> m_challengeDate;      // while a day's challenge is played
+    std::vector<std::string> m_damagedReplays; // found at start-up, told once
+    CReplayPlayback* m_playback = nullptr; // while a recording is watched
 };
 
 } // namespace zantrel

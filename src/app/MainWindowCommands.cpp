@@ -55,7 +55,10 @@ const CMenuPopup kMainMenu[] = {
       {kCmdShowCurrentRules, "Show Current Rules"},
       {0, nullptr},
       {kCmdAddNewLevel, "Add New Level"},
-      {kCmdDeleteThisLevel, "Delete This Level"}}},
+      {kCmdDeleteThisLevel, "Delete This Level"},
+      {0, nullptr},
+      {kCmdWatchHighScores, "Watch High Scores..."},
+      {kCmdTodaysChallenge, "Today's Challenge"}}},
     {"Help", {{kCmdManual, "Manual", QKeyCombination(Qt::Key_F1).toCombined()}, {kCmdAbout, "About"}}},
 };
 
@@ -132,7 +135,7 @@ void CMainWindow::UpdateCommandStates()
         if (QAction* action = CommandAction(aid.command))
             action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
-        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level));
+        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level) && !m_challengeDate);
 }
 
 void CMainWindow::OnCommand(int commandId)
@@ -145,10 +148,12 @@ void CMainWindow::OnCommand(int commandId)
         switch (commandId) {
         case kCmdExit: close(); break;
         case kCmdChangeColours: ChangeColours(); break;
-        case kCmdShowHighScores: m_game.ShowHighScores(); break;
+        case kCmdShowHighScores: ShowHighScores(); break;
         case kCmdShowCurrentRules: ShowCurrentRules(); break;
         case kCmdAddNewLevel: AddNewLevel(); break;
         case kCmdDeleteThisLevel: DeleteThisLevel(); break;
+        case kCmdWatchHighScores: WatchHighScores(); break;
+        case kCmdTodaysChallenge: PlayTodaysChallenge(); break;
         case kCmdManual: OnHelp(); break;
         case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
         case kCmdAbout: OnAbout(); break;

@@ -95,6 +95,7 @@ void CMainWindow::ReadStartupFiles()
         if (const CLevel* entry = m_levels.GetCurrentEntry())
             m_game.m_level = entry->Playable();
     }
+    ReadChallengeAndReplays();
 }
 
 void CMainWindow::ReadPrefFlags()
@@ -163,6 +164,8 @@ void CMainWindow::WriteFiles()
         StoreLevelFile(folder, m_levels);
     if (m_fileKeeper->MayReplace(kGameFileName))
         StoreGameFile(folder, m_game);
+    WriteChallengeFile();
+    KeepRecordingInProgress();
 }
 
 QString CMainWindow::StartupNotice() const
@@ -175,6 +178,7 @@ QString CMainWindow::StartupNotice() const
     for (const std::string& unreadable : m_fileKeeper->UnreadableFiles())
         lines << tr("\"%1\" cannot be read. The game goes on without it and leaves the file as it is.")
                      .arg(QString::fromStdString(unreadable));
+    lines << DamagedReplayNotice();
     if (lines.isEmpty())
         return {};
     lines.prepend(tr("In the game folder %1:").arg(QDir::toNativeSeparators(QDir::currentPath())));

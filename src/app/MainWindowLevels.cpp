@@ -27,6 +27,7 @@ void CMainWindow::FillLevelSelector()
 void CMainWindow::OnLevelSelected(int item)
 {
     GiveFocusToSink();
+    LeaveChallenge();
     if (!m_levels.ChooseLevel(item, m_game.m_level))
         return;
     UpdateCaption(m_game.m_rulesInCaption);
@@ -40,6 +41,7 @@ void CMainWindow::AddNewLevel()
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    LeaveChallenge();
     const int position = m_levels.AddLevel(dialog.GetLevel(), m_game.m_level);
     m_levelSelector->addItem(SelectorText(m_game.m_level.GetName()));
     m_levelSelector->setCurrentIndex(position);
@@ -49,6 +51,9 @@ void CMainWindow::AddNewLevel()
 
 void CMainWindow::DeleteThisLevel()
 {
+    // The challenge's level is in no list: the one selected is not being played.
+    if (m_challengeDate)
+        return;
     const int item = m_levelSelector->currentIndex();
     if (!m_levels.DeleteLevel(item, m_game.m_level))
         return;
@@ -56,6 +61,8 @@ void CMainWindow::DeleteThisLevel()
     m_levelSelector->setCurrentIndex(0);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    // The level's recordings go with its table.
+    PruneReplayFiles();
 }
 
 } // namespace zantrel

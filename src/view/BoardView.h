@@ -83,7 +83,12 @@ class CBoardView : public QWidget, public IBoardView {
     std::pair<int, int> CellFromPoint(int x, int y) const;
     // The queue slot under a client point (0 = head of the queue), or -1.
     int QueueSlotFromPoint(int x, int y) const;
+    // The centre of a board cell, in client points: where a held piece drawn
+    // over that cell would drop.
+    QPoint CellCentre(int column, int row) const;
     void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
+    // Where the held piece is drawn.
+    QPoint Pointer() const { return m_pointer; }
     void RedrawHeldPiece() override;
 
     // Keyboard play: the very moves on the game that clicks and pointer moves

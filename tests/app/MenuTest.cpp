@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Colour Symbols=32797", "Show Clears=32798"}},
                       CPopupCase{"Level",
                                  {"Show High Scores=32780", "Show Current Rules=32781", "-",
-                                  "Add New Level=32774", "Delete This Level=32775"}},
+                                  "Add New Level=32774", "Delete This Level=32775", "-",
+                                  "Watch High Scores...=32799", "Today's Challenge=32800"}},
                       CPopupCase{"Help", {"Manual=32782", "About=32784"}}),
     [](const auto& info) { return std::string(info.param.title); });
 

@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # system's plugin, the MIDI soundfont, Qt's own translations of its standard
 # dialogs, and the fonts its dialogs ask for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+# xdg-open opens the manual in the player's browser; without it the game says
+# where the manual lies.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

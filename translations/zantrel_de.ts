@@ -87,6 +87,17 @@ Ohne Option spielt es im Arbeitsverzeichnis.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel kann nicht starten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Ohne Option spielt es im Arbeitsverzeichnis.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Simuliert: etwa %1 oder mehr Steine pro Spiel, in %Ln Spiel bestenfalls %2 Punkte</numerusform>
-            <numerusform>Simuliert: etwa %1 oder mehr Steine pro Spiel, bestes von %Ln Spielen %2 Punkte</numerusform>
+            <numerusform>Simuliert: etwa %1 oder mehr Steine pro Spiel, %2 Punkte je 100 Steine in %Ln Spiel</numerusform>
+            <numerusform>Simuliert: etwa %1 oder mehr Steine pro Spiel, %2 Punkte je 100 Steine in %Ln Spielen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -462,6 +473,17 @@ S P I E L   V O R B E I
     <message>
         <source>Show Clears</source>
         <translation>Abräumen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Das Handbuch lässt sich nicht öffnen: Die Datei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Das Handbuch lässt sich nicht öffnen: Es wurde kein Programm gefunden, das es zeigt. Es ist die Datei %1; jeder Webbrowser öffnet sie.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ Sin opciones se juega en el directorio de trabajo.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel no puede arrancar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Sin opciones se juega en el directorio de trabajo.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Simulado: unas %1 piezas o más por partida, en %Ln partida %2 puntos</numerusform>
-            <numerusform>Simulado: unas %1 piezas o más por partida, la mejor de %Ln partidas %2 puntos</numerusform>
+            <numerusform>Simulado: unas %1 piezas o más por partida, %2 puntos cada 100 piezas en %Ln partida</numerusform>
+            <numerusform>Simulado: unas %1 piezas o más por partida, %2 puntos cada 100 piezas en %Ln partidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -345,7 +356,7 @@ F I N   D E   L A   P A R T I D A
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -462,6 +473,17 @@ F I N   D E   L A   P A R T I D A
     <message>
         <source>Show Clears</source>
         <translation>Mostrar despejes</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>No se puede abrir el manual: el archivo %1 no está.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>No se puede abrir el manual: no se encontró ningún programa para mostrarlo. Es el archivo %1; cualquier navegador web lo abre.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ Sans option, il joue dans le répertoire de travail.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel ne peut pas démarrer : %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Sans option, il joue dans le répertoire de travail.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Simulé : environ %1 pièces ou plus par partie, en %Ln partie %2 points</numerusform>
-            <numerusform>Simulé : environ %1 pièces ou plus par partie, meilleure de %Ln parties %2 points</numerusform>
+            <numerusform>Simulé : environ %1 pièces ou plus par partie, %2 points par 100 pièces sur %Ln partie</numerusform>
+            <numerusform>Simulé : environ %1 pièces ou plus par partie, %2 points par 100 pièces sur %Ln parties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -462,6 +473,17 @@ P A R T I E   T E R M I N É E
     <message>
         <source>Show Clears</source>
         <translation>Montrer les effacements</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Impossible d&apos;ouvrir le manuel : le fichier %1 est absent.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Impossible d&apos;ouvrir le manuel : aucun programme pour l&apos;afficher n&apos;a été trouvé. C&apos;est le fichier %1 ; n&apos;importe quel navigateur web l&apos;ouvre.</translation>
     </message>
 </context>
 <context>

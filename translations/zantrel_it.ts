@@ -87,6 +87,17 @@ Senza opzioni gioca nella cartella di lavoro.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel non può avviarsi: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Senza opzioni gioca nella cartella di lavoro.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Simulato: circa %1 pezzi o più a partita, in %Ln partita %2 punti</numerusform>
-            <numerusform>Simulato: circa %1 pezzi o più a partita, migliore di %Ln partite %2 punti</numerusform>
+            <numerusform>Simulato: circa %1 pezzi o più a partita, %2 punti ogni 100 pezzi in %Ln partita</numerusform>
+            <numerusform>Simulato: circa %1 pezzi o più a partita, %2 punti ogni 100 pezzi in %Ln partite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -462,6 +473,17 @@ P A R T I T A   F I N I T A
     <message>
         <source>Show Clears</source>
         <translation>Mostra eliminazioni</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Impossibile aprire il manuale: il file %1 non c&apos;è.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Impossibile aprire il manuale: non è stato trovato un programma per mostrarlo. È il file %1; qualsiasi browser web lo apre.</translation>
     </message>
 </context>
 <context>

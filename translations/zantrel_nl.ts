@@ -87,6 +87,17 @@ Zonder optie speelt het in de werkmap.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel kan niet starten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Zonder optie speelt het in de werkmap.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Gesimuleerd: ongeveer %1 of meer stukken per spel, in %Ln spel %2 punten</numerusform>
-            <numerusform>Gesimuleerd: ongeveer %1 of meer stukken per spel, beste van %Ln spellen %2 punten</numerusform>
+            <numerusform>Gesimuleerd: ongeveer %1 of meer stukken per spel, %2 punten per 100 stukken over %Ln spel</numerusform>
+            <numerusform>Gesimuleerd: ongeveer %1 of meer stukken per spel, %2 punten per 100 stukken over %Ln spellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -462,6 +473,17 @@ S P E L   V O O R B I J
     <message>
         <source>Show Clears</source>
         <translation>Wegspelen tonen</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>De handleiding kan niet worden geopend: het bestand %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>De handleiding kan niet worden geopend: er is geen programma gevonden om haar te tonen. Het is het bestand %1; elke webbrowser opent het.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ Bez opcji gra w katalogu roboczym.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Nie można uruchomić Zantrel: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,11 +142,11 @@ Bez opcji gra w katalogu roboczym.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, najlepszy wynik z %Ln gry: %2</numerusform>
-            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, najlepszy wynik z %Ln gier: %2</numerusform>
-            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, najlepszy wynik z %Ln gier: %2</numerusform>
+            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, punktów na 100 klocków: %2 (z %Ln gry)</numerusform>
+            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, punktów na 100 klocków: %2 (z %Ln gier)</numerusform>
+            <numerusform>Symulacja: klocków na grę ok. %1 lub więcej, punktów na 100 klocków: %2 (z %Ln gier)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -300,7 +311,7 @@ K O N I E C   G R Y
     </message>
     <message>
         <source>File</source>
-        <translation>Plik</translation>
+        <translation>P&amp;lik</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -348,7 +359,7 @@ K O N I E C   G R Y
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomoc</translation>
+        <translation>Po&amp;moc</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -466,6 +477,17 @@ K O N I E C   G R Y
     <message>
         <source>Show Clears</source>
         <translation>Pokaż zbijane pola</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Nie można otworzyć instrukcji: brak pliku %1.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Nie można otworzyć instrukcji: nie znaleziono programu, który by ją pokazał. To plik %1; otworzy go każda przeglądarka internetowa.</translation>
     </message>
 </context>
 <context>

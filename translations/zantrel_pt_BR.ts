@@ -87,6 +87,17 @@ Sem opções, joga na pasta de trabalho.</translation>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>O Zantrel não pode iniciar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,10 +142,10 @@ Sem opções, joga na pasta de trabalho.</translation>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Simulado: cerca de %1 peças ou mais por partida, em %Ln partida %2 pontos</numerusform>
-            <numerusform>Simulado: cerca de %1 peças ou mais por partida, melhor de %Ln partidas %2 pontos</numerusform>
+            <numerusform>Simulado: cerca de %1 peças ou mais por partida, %2 pontos a cada 100 peças em %Ln partida</numerusform>
+            <numerusform>Simulado: cerca de %1 peças ou mais por partida, %2 pontos a cada 100 peças em %Ln partidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -345,7 +356,7 @@ F I M   D E   J O G O
     </message>
     <message>
         <source>Help</source>
-        <translation>Ajuda</translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -462,6 +473,17 @@ F I M   D E   J O G O
     <message>
         <source>Show Clears</source>
         <translation>Mostrar remoções</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Não é possível abrir o manual: o arquivo %1 não está lá.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Não é possível abrir o manual: nenhum programa para exibi-lo foi encontrado. É o arquivo %1; qualquer navegador o abre.</translation>
     </message>
 </context>
 <context>

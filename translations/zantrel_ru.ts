@@ -87,6 +87,17 @@ Without an option it plays in the working directory.</source>
     </message>
 </context>
 <context>
+    <name>StartProblem</name>
+    <message>
+        <source>Zantrel!</source>
+        <translation>Zantrel!</translation>
+    </message>
+    <message>
+        <source>Zantrel cannot start: %1.</source>
+        <translation>Zantrel не может запуститься: %1.</translation>
+    </message>
+</context>
+<context>
     <name>zantrel::CAboutDialog</name>
     <message>
         <source>About Zantrel!</source>
@@ -131,11 +142,11 @@ Without an option it plays in the working directory.</source>
 <context>
     <name>zantrel::CDifficultyEstimator</name>
     <message numerus="yes">
-        <source>Simulated: about %1 or more pieces a game, best of %n games %2 points</source>
+        <source>Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games</source>
         <translation>
-            <numerusform>Симуляция: фигур за игру около %1 или больше, лучший счёт из %Ln игры: %2</numerusform>
-            <numerusform>Симуляция: фигур за игру около %1 или больше, лучший счёт из %Ln игр: %2</numerusform>
-            <numerusform>Симуляция: фигур за игру около %1 или больше, лучший счёт из %Ln игр: %2</numerusform>
+            <numerusform>Симуляция: фигур за игру около %1 или больше, очков на 100 фигур: %2 (из %Ln игры)</numerusform>
+            <numerusform>Симуляция: фигур за игру около %1 или больше, очков на 100 фигур: %2 (из %Ln игр)</numerusform>
+            <numerusform>Симуляция: фигур за игру около %1 или больше, очков на 100 фигур: %2 (из %Ln игр)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -466,6 +477,17 @@ G A M E   O V E R
     <message>
         <source>Show Clears</source>
         <translation>Показывать очистку</translation>
+    </message>
+</context>
+<context>
+    <name>zantrel::CManualOpener</name>
+    <message>
+        <source>The manual cannot be opened: the file %1 is not there.</source>
+        <translation>Не удаётся открыть руководство: файла %1 нет.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: no program to show it was found. It is the file %1; any web browser opens it.</source>
+        <translation>Не удаётся открыть руководство: не найдена программа для его показа. Это файл %1; его откроет любой веб-браузер.</translation>
     </message>
 </context>
 <context>

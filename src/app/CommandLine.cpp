@@ -116,7 +116,7 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
     return result;
 }
 
-int PrepareStart(int argc, char** argv, QString* replayFile)
+int PrepareStart(int argc, char** argv, QString* replayFile, QString* problem)
 {
     // A plain core application: --help and --version work without a display.
     QCoreApplication core(argc, argv);
@@ -130,10 +130,12 @@ int PrepareStart(int argc, char** argv, QString* replayFile)
     if (replayFile)
         *replayFile = commandLine.replayFile;
     if (!commandLine.gameFolder.isEmpty()) {
-        const QString problem = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
-        if (!problem.isEmpty()) {
+        const QString unusable = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
+        if (!unusable.isEmpty()) {
+            if (problem)
+                *problem = unusable;
             Print(stderr, QStringLiteral("%1: %2\n")
-                              .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), problem));
+                              .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), unusable));
             return kExitFolderUnusable;
         }
     }

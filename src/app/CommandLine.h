@@ -27,7 +27,9 @@ CCommandLine ParseCommandLine(const QStringList& arguments);
 // Everything that happens before the window system is touched: reading the
 // options and entering the game folder. Returns the exit code when the
 // program is to end here, or -1 to go on and start the game; replayFile then
-// takes the recording to play once the window is up (--replay), if any.
-int PrepareStart(int argc, char** argv, QString* replayFile = nullptr);
+// takes the recording to play once the window is up (--replay), if any. A game
+// folder that cannot be used also leaves its message, as written to standard
+// error, in `problem`, for a message box.
+int PrepareStart(int argc, char** argv, QString* replayFile = nullptr, QString* problem = nullptr);
 
 } // namespace zantrel

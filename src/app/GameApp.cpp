@@ -93,6 +93,9 @@ bool CGameApp::InitInstance()
         m_mainWindow->showMaximized();
     else
         m_mainWindow->show();
+    // The keyboard reaches the game at once, shortcuts and menus included, even
+    // where no window manager hands new windows the focus.
+    m_mainWindow->activateWindow();
     // The end of the desktop session closes the game like the close box.
     connect(this, &QGuiApplication::commitDataRequest, this, [this] {
         if (m_mainWindow)

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
@@ -131,9 +131,10 @@ void CMainWindow::OnCreate()
     m_boardView->SetGame(&m_game);
     m_game.NewGame(!m_resumedSavedGame);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
+    CreateShortcuts();
     menuBar()->installEventFilter(this);
+    // The keys of play go to the board from the start.
+    GiveFocusToSink();
 
     // Keeps the folder read from "V3PREFS.SAV"; the first song comes at the third tick.
     m_musicPlayer = std::make_unique<CMusicPlayerWindow>(this);
@@ -206,6 +207,12 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         ObserveFrame();
         return false;
     }
+    if (event->type() == QEvent::Hide && IsOwnedDialog(watched)) {
+        // Without a window manager nobody hands the keyboard back once a dialog
+        // closes; with one, this asks for what it does anyway.
+        QTimer::singleShot(0, this, &CMainWindow::TakeBackTheKeyboard);
+        return false;
+    }
     if (watched == menuBar() && event->type() == QEvent::ContextMenu) {
         // A right click above the client area.
         OnAbout();
@@ -213,10 +220,25 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (target && target->window() == this && OnPlayKey(*static_cast<QKeyEvent*>(event)))
+        if (target && target->window() == this && PlayKeysReachTheBoard() &&
+            OnPlayKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainWindow::IsOwnedDialog(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget != this && widget->isWindow() && widget->windowType() != Qt::Popup &&
+           widget->parentWidget() && widget->parentWidget()->window() == this;
+}
+
+void CMainWindow::TakeBackTheKeyboard()
+{
+    if (isVisible() && !isMinimized() && !isActiveWindow() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget())
+        activateWindow();
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

@@ -89,16 +89,26 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void SetOptionOn(const COptionCommand& option, bool on);
     void OnCommand(int commandId);
     void GiveFocusToSink();
-    // The keys of play and the window's shortcuts, pressed or released anywhere
-    // in the window; true when the key was the game's, so that no button or
-    // selector sees it.
+    // Ctrl+N, Ctrl+Z and F10; the menu items carry their own.
+    void CreateShortcuts();
+    void OpenFirstMenu();
+    // The keys of play act only while the focus sink has the focus and no
+    // menu, popup or dialog is open.
+    bool PlayKeysReachTheBoard() const;
+    // A dialog of this window that closes gives the keyboard back to it.
+    bool IsOwnedDialog(const QObject* object) const;
+    void TakeBackTheKeyboard();
+    // The keys of play, pressed or released anywhere in the window; true when
+    // the key was the game's, so that no button or selector sees it.
     bool OnPlayKey(const QKeyEvent& key);
     void SetAccessibleTexts();
     void PaintSelectorStrip();
 
     void OnNewButton();
     void OnUndoButton();
+    // Opens the manual; a box tells the player when it cannot be done.
     void OnHelp();
+    void TellManualFailed(const QString& message);
     void OnAbout();
     void ChangeColours();
     void ShowCurrentRules();

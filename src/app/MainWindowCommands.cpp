@@ -1,16 +1,17 @@
 // The menu bar, the buttons of the strip and the commands of the main window.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "CommandIds.h"
+#include "GameMenuBar.h"
 #include "MainWindow.h"
+#include "ManualOpener.h"
 #include "OptionCommands.h"
 #include "app/MusicPlayerWindow.h"
 #include "dialogs/AboutDialog.h"
@@ -32,6 +33,7 @@ constexpr int kAidItems = -2;
 struct CMenuItem {
     int id; // 0: a separator; kOptionItems, kAidItems: the rows of their table
     const char* text;
+    int shortcut = 0; // a key combination, shown beside the item
 };
 
 struct CMenuPopup {
@@ -41,7 +43,7 @@ struct CMenuPopup {
 
 const CMenuPopup kMainMenu[] = {
     {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "File"),
-     {{kCmdExit, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Exit")}}},
+     {{kCmdExit, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Exit"), (Qt::CTRL | Qt::Key_Q).toCombined()}}},
     {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Prefs"),
      {{kOptionItems, nullptr},
       {0, nullptr},
@@ -59,20 +61,30 @@ const CMenuPopup kMainMenu[] = {
       {kCmdWatchHighScores, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Watch High Scores...")},
       {kCmdTodaysChallenge, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Today's Challenge")}}},
     {QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Help"),
-     {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual")},
+     {{kCmdManual, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Manual"),
+       QKeyCombination(Qt::Key_F1).toCombined()},
       {kCmdAbout, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "About")}}},
 };
+
+// The title with its first letter as the mnemonic, unless a translation placed one.
+QString MenuTitle(const QString& title)
+{
+    return title.contains(QLatin1Char('&')) ? title : QLatin1Char('&') + title;
+}
 
 } // namespace
 
 void CMainWindow::CreateMenus()
 {
+    setMenuBar(new CGameMenuBar(this));
     for (const CMenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(tr(popup.title));
-        auto addItem = [this, menu](int id, const char* text, bool checkable) {
+        QMenu* menu = menuBar()->addMenu(MenuTitle(tr(popup.title)));
+        auto addItem = [this, menu](int id, const char* text, bool checkable, int shortcut = 0) {
             QAction* action = menu->addAction(tr(text));
             action->setData(id);
             action->setCheckable(checkable);
+            if (shortcut != 0)
+                action->setShortcut(QKeySequence(shortcut));
             connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         };
         for (const CMenuItem& item : popup.items) {
@@ -85,7 +97,7 @@ void CMainWindow::CreateMenus()
                 for (const CAidCommand& aid : kAidCommands)
                     addItem(aid.command, aid.text, true);
             else
-                addItem(item.id, item.text, false);
+                addItem(item.id, item.text, false, item.shortcut);
         }
         // Check marks and enabling are read from the flags as the popup opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainWindow::UpdateCommandStates);
@@ -173,10 +185,22 @@ void CMainWindow::OnUndoButton()
 
 void CMainWindow::OnHelp()
 {
-    const QFileInfo manual(QDir::current().filePath(kHelpFile));
-    if (manual.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absoluteFilePath()));
+    const QString manual = QFileInfo(QDir::current().filePath(kHelpFile)).absoluteFilePath();
+    CManualOpener::Open(this, manual, [this](const QString& message) { TellManualFailed(message); });
     GiveFocusToSink();
+}
+
+void CMainWindow::TellManualFailed(const QString& message)
+{
+    // Not blocking: the opener reports from the event loop, and the game waits
+    // behind the box as behind any dialog.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Zantrel!"), message, QMessageBox::Ok, this,
+                                kCaptionSystemMenuAndCloseBox);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    KeepShownWhileOpen(*box);
+    CentreOnOwnerFrame(*box);
+    box->show();
 }
 
 void CMainWindow::ChangeColours()

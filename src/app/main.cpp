@@ -3,12 +3,17 @@
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "MainWindow.h"
+#include "StartProblem.h"
 
 int main(int argc, char** argv)
 {
     QString replayFile;
-    if (const int exitCode = zantrel::PrepareStart(argc, argv, &replayFile); exitCode >= 0)
+    QString problem;
+    if (const int exitCode = zantrel::PrepareStart(argc, argv, &replayFile, &problem); exitCode >= 0) {
+        if (!problem.isEmpty())
+            zantrel::ShowStartProblem(argc, argv, problem);
         return exitCode;
+    }
     zantrel::CGameApp app(argc, argv);
     if (!app.InitInstance())
         return app.StartExitCode();

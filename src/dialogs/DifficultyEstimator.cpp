@@ -62,11 +62,15 @@ QString CDifficultyEstimator::Describe(const CDifficultyEstimate& estimate)
 {
     // Numbers as the language of the texts writes them (the game sets it).
     const QLocale locale;
-    return (estimate.reachedCap ? tr("Simulated: about %1 or more pieces a game, best of %n games %2 points",
-                                     nullptr, estimate.games)
-                                : tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr,
-                                     estimate.games))
-        .arg(locale.toString(estimate.meanPieces), locale.toString(estimate.bestScore));
+    const QString pieces = locale.toString(estimate.meanPieces);
+    // Games stopped at the cap are as long as each other, and their best score
+    // is bounded by the cap: the points per 100 pieces tell such levels apart.
+    if (estimate.reachedCap)
+        return tr("Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games",
+                  nullptr, estimate.games)
+            .arg(pieces, locale.toString(estimate.pointsPer100Pieces));
+    return tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr, estimate.games)
+        .arg(pieces, locale.toString(estimate.bestScore));
 }
 
 } // namespace zantrel

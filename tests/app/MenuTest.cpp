@@ -47,7 +47,8 @@ TEST_F(MainWindowMenu, HasTheFourPopupsInOrder)
     std::vector<std::string> titles;
     for (QAction* action : OpenWindow().menuBar()->actions())
         titles.push_back(action->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Prefs", "Level", "Help"}));
+    // Each with its mnemonic, the title's first letter: Alt+F opens File.
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Prefs", "&Level", "&Help"}));
 }
 
 struct CPopupCase {

@@ -1,9 +1,12 @@
 // Every dialog's texts fit their controls in every language: the layouts are
 // fixed, so a translation that does not fit is shortened.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <string>
@@ -87,6 +90,20 @@ TEST(DialogTextCheck, FindsATextTooLongForItsLabel)
     ASSERT_NE(label, nullptr);
     label->setText(label->text().repeated(6));
     EXPECT_EQ(TextsThatDoNotFit(*dialogs.front().dialog).size(), 1);
+}
+
+// Alt and a letter open one menu each, in every language.
+TEST_P(StripTexts, MenuTitlesHaveMnemonicsOfTheirOwn)
+{
+    QSet<QChar> letters;
+    const QList<QAction*> titles = OpenWindow().menuBar()->actions();
+    for (QAction* title : titles) {
+        const QString text = title->text();
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(mark >= 0 && mark + 1 < text.size()) << GetParam() << ": " << text.toStdString();
+        letters.insert(text[mark + 1].toLower());
+    }
+    EXPECT_EQ(letters.size(), titles.size()) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StripTexts, ::testing::ValuesIn(LanguagesAndEnglish()),

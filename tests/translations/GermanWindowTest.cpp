@@ -33,8 +33,8 @@ TEST_F(GermanWindow, ShowsTranslatedMenuTitles)
     QStringList titles;
     for (QAction* action : OpenWindow().menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Optionen"),
-                                   QStringLiteral("Level"), QStringLiteral("Hilfe")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Optionen"),
+                                   QStringLiteral("&Level"), QStringLiteral("&Hilfe")}));
 }
 
 TEST_F(GermanWindow, HelpTextIsGermanWithQtsOwnFrame)

@@ -77,7 +77,7 @@ QMap<QString, int> MetainfoTexts(const QString& path)
 TEST_P(LauncherEntry, MetainfoTranslatesTheSummaryAndTheDescription)
 {
     const QMap<QString, int> texts =
-        MetainfoTexts(kDesktopFolder + QStringLiteral("com.corvana.zantrel.metainfo.xml"));
+        MetainfoTexts(kDesktopFolder + QStringLiteral("com.corvana.zantrel.metainfo.xml.in"));
     ASSERT_GT(texts.value(QString()), 1);
     EXPECT_EQ(texts.value(QString::fromStdString(GetParam())), texts.value(QString())) << GetParam();
 }

@@ -74,6 +74,7 @@ QString LongestEstimate()
     estimate.games = 50;
     estimate.meanPieces = 1000;
     estimate.bestScore = 88888;
+    estimate.pointsPer100Pieces = 8888;
     estimate.reachedCap = true;
     return CDifficultyEstimator::Describe(estimate);
 }

@@ -14,8 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binaries do not name but the game loads at run time: the window
-# system's plugin, the MIDI soundfont, and the fonts its dialogs ask for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont")
+# system's plugin, the MIDI soundfont, Qt's own translations of its standard
+# dialogs, and the fonts its dialogs ask for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont, qt6-translations-l10n")
 # xdg-open opens the manual in the player's browser; without it the game says
 # where the manual lies.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")

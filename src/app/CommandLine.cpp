@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "GameFolder.h"
+#include "Translations.h"
 
 namespace zantrel {
 
@@ -120,6 +121,7 @@ int PrepareStart(int argc, char** argv, QString* replayFile, QString* problem)
     // A plain core application: --help and --version work without a display.
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZANTREL_VERSION));
+    InstallPlayersTranslations(core);
     const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     Print(stdout, commandLine.output);
     Print(stderr, commandLine.errors);

@@ -15,6 +15,7 @@
 
 #include "GameFolderLock.h"
 #include "MainWindow.h"
+#include "Translations.h"
 #include "engine/Random.h"
 
 // The icons are a resource of the app library, and a static library's
@@ -58,6 +59,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     // The desktop matches the window to its menu entry and shows our icon for it.
     setDesktopFileName(QStringLiteral("com.corvana.zantrel"));
     setWindowIcon(GameIcon());
+    InstallPlayersTranslations(*this);
     // The style keeps a picture of the menu bar and the buttons for every size
     // they are drawn at; a drag on the window's corner would fill ten
     // megabytes with sizes never seen again.

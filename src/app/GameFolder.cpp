@@ -50,14 +50,14 @@ QString EnterGameFolder(const QString& folder, const QString& shippedData)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("\"%1\" is not a folder").arg(folder);
+        return QCoreApplication::translate("GameFolder", "\"%1\" is not a folder").arg(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot make the folder \"%1\"").arg(folder);
+        return QCoreApplication::translate("GameFolder", "cannot make the folder \"%1\"").arg(folder);
     const QDir shipped(shippedData);
     if (!shippedData.isEmpty() && shipped.exists())
         CopyMissingFiles(shipped, QDir(folder));
     if (!QDir::setCurrent(folder))
-        return QStringLiteral("cannot enter the folder \"%1\"").arg(folder);
+        return QCoreApplication::translate("GameFolder", "cannot enter the folder \"%1\"").arg(folder);
     return {};
 }
 

@@ -153,8 +153,7 @@ void CMainWindow::UpdateCaption(bool showRules)
     QString caption = tr("Zantrel!");
     if (showRules) {
         const CLevel& level = m_game.m_level;
-        caption += tr("   ( %1 colours, Make %2 x %3 rectangle )")
-                       .arg(level.m_colourCount)
+        caption += tr("   ( %n colours, Make %1 x %2 rectangle )", nullptr, level.m_colourCount)
                        .arg(level.m_rectWidth)
                        .arg(level.m_rectHeight);
     }

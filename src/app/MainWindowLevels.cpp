@@ -42,13 +42,16 @@ void CMainWindow::AddNewLevel()
     if (m_levels.IsFull()) {
         QMessageBox::information(
             this, tr("Zantrel!"),
-            tr("The level list holds %1 levels, as many as it can. Delete a level before "
-               "you add another.")
-                .arg(kMaxLevelCount));
+            tr("The level list holds %n levels, as many as it can. Delete a level before "
+               "you add another.",
+               nullptr, kMaxLevelCount));
         return;
     }
     CGameDesignDialog dialog(this);
-    dialog.SetLevel(DraftNewLevel(m_game.m_level));
+    CLevel draft = DraftNewLevel(m_game.m_level);
+    //: A level's name in the levels file, which holds Latin-1 letters only.
+    draft.SetName(tr("New Level").toLatin1().toStdString());
+    dialog.SetLevel(draft);
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 #include "CommandIds.h"
@@ -18,15 +19,19 @@ struct COptionCommand {
     const CGameOption* gameOption;
 };
 
-// In menu order.
+// In menu order; the texts are translated as the main window's.
 inline constexpr auto kOptionCommands = std::to_array<COptionCommand>({
-    {kCmdSoundOn, "Sound On", &kSoundOption},
-    {kCmdMusicOn, "Music On", nullptr},
-    {kCmdScoreAnimation, "Score Animation", &kScoreAnimationOption},
-    {kCmdFadingSectors, "Fading Sectors", &kFadingSectorsOption},
-    {kCmdAnimateNewPieces, "Animate New Pieces", &kAnimateNewPiecesOption},
-    {kCmdRulesInCaption, "Rules In Caption", &kRulesInCaptionOption},
-    {kCmdStartMaximised, "Start Maximised", &kStartMaximisedOption},
+    {kCmdSoundOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Sound On"), &kSoundOption},
+    {kCmdMusicOn, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Music On"), nullptr},
+    {kCmdScoreAnimation, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Score Animation"),
+     &kScoreAnimationOption},
+    {kCmdFadingSectors, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Fading Sectors"), &kFadingSectorsOption},
+    {kCmdAnimateNewPieces, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Animate New Pieces"),
+     &kAnimateNewPiecesOption},
+    {kCmdRulesInCaption, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Rules In Caption"),
+     &kRulesInCaptionOption},
+    {kCmdStartMaximised, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Start Maximised"),
+     &kStartMaximisedOption},
 });
 
 // The settings group of the aids. It is written only while an aid is on: with
@@ -45,9 +50,10 @@ struct CAidCommand {
 
 // In menu order.
 inline constexpr auto kAidCommands = std::to_array<CAidCommand>({
-    {kCmdColourSymbols, "Colour Symbols", "ColourSymbols", &CBoardView::ColourSymbols,
-     &CBoardView::SetColourSymbols},
-    {kCmdShowClears, "Show Clears", "ShowClears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
+    {kCmdColourSymbols, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Colour Symbols"), "ColourSymbols",
+     &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
+    {kCmdShowClears, QT_TRANSLATE_NOOP("zantrel::CMainWindow", "Show Clears"), "ShowClears",
+     &CBoardView::ShowClears, &CBoardView::SetShowClears},
 });
 
 // The row of a command; null when the command is no option.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Translations.h"
 #include "dialogs/DialogFrame.h"
 
 namespace zantrel {
@@ -59,6 +60,7 @@ void ShowStartProblem(int& argc, char** argv, const QString& text)
     for (const char* platform : kNoScreenPlatforms)
         if (QGuiApplication::platformName() == QLatin1String(platform))
             return;
+    InstallPlayersTranslations(application);
     QMessageBox box(QMessageBox::Warning, QApplication::translate("StartProblem", "Zantrel!"),
                     QApplication::translate("StartProblem", "Zantrel cannot start: %1.").arg(text),
                     QMessageBox::Ok, nullptr, kCaptionSystemMenuAndCloseBox);

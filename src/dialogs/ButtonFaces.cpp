@@ -90,14 +90,19 @@ QImage MakeFramedPlate(QSize size, const CPlateColours& colours, bool pressed, q
 
 } // namespace
 
+QFont ButtonFaceFont(QSize size)
+{
+    QFont font = DialogFont(QStringLiteral("Times New Roman"), 12);
+    font.setPixelSize(size.height() * 5 / 8);
+    font.setBold(true);
+    return font;
+}
+
 QImage MakeButtonFace(const QString& word, QSize size, bool pressed, qreal devicePixelRatio)
 {
     QImage image = MakeFramedPlate(size, kCyanPlate, pressed, devicePixelRatio);
     QPainter face(&image);
-    QFont font = DialogFont(QStringLiteral("Times New Roman"), 12);
-    font.setPixelSize(size.height() * 5 / 8);
-    font.setBold(true);
-    face.setFont(font);
+    face.setFont(ButtonFaceFont(size));
     face.setPen(ToQColor(kFrame));
     const int shift = pressed ? 1 : 0;
     face.drawText(QRect(shift, shift, size.width(), size.height()), Qt::AlignCenter, word);

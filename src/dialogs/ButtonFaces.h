@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,8 @@ inline constexpr QSize kArrowFaceSize{32, 24};
 // device pixel ratio above 1 the image holds device pixels, so the type is
 // drawn as finely as the screen shows it.
 QImage MakeButtonFace(const QString& word, QSize size, bool pressed, qreal devicePixelRatio = 1.0);
+// The type of the word on a face of that size.
+QFont ButtonFaceFont(QSize size);
 
 enum class CArrowDirection { Left, Right };
 

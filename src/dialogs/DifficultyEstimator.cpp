@@ -60,16 +60,17 @@ void CDifficultyEstimator::OnRunFinished()
 
 QString CDifficultyEstimator::Describe(const CDifficultyEstimate& estimate)
 {
-    // The texts are English, so are their numbers.
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString pieces = english.toString(estimate.meanPieces);
+    // Numbers as the language of the texts writes them (the game sets it).
+    const QLocale locale;
+    const QString pieces = locale.toString(estimate.meanPieces);
     // Games stopped at the cap are as long as each other, and their best score
     // is bounded by the cap: the points per 100 pieces tell such levels apart.
     if (estimate.reachedCap)
-        return tr("Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %3 games")
-            .arg(pieces, english.toString(estimate.pointsPer100Pieces), english.toString(estimate.games));
-    return tr("Simulated: about %1 pieces a game, best of %2 games %3 points")
-        .arg(pieces, english.toString(estimate.games), english.toString(estimate.bestScore));
+        return tr("Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %n games",
+                  nullptr, estimate.games)
+            .arg(pieces, locale.toString(estimate.pointsPer100Pieces));
+    return tr("Simulated: about %1 pieces a game, best of %n games %2 points", nullptr, estimate.games)
+        .arg(pieces, locale.toString(estimate.bestScore));
 }
 
 } // namespace zantrel

@@ -196,6 +196,7 @@ void CHighScoreDialog::OnOkay()
 
 void CHighScoreDialog::OnClearScores()
 {
+    //: A name in the high-score file, which holds Latin-1 letters only.
     m_names.fill(tr("Nobody"));
     m_scores.fill(0);
     WriteBoxes();

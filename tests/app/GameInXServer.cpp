@@ -61,10 +61,12 @@ void GameInXServerTest::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
     // Xvfb picks a free display itself and writes its number on standard output.
+    // It must not reset when its last client goes (a game killed outright), or
+    // the next game may connect in the middle of the reset and fail.
     m_xvfb.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                   QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     ASSERT_TRUE(m_xvfb.waitForStarted(10000)) << "Xvfb did not start";
     QByteArray number;
     for (int i = 0; i < 100 && !number.contains('\n'); ++i) {

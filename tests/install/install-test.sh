@@ -112,6 +112,10 @@ cd "$WORK/started-here"
 [ "$(cat "$WORK/version.txt")" = "zantrel $VERSION" ] || fail "--version prints $(cat "$WORK/version.txt")"
 "$GAME" --help >"$WORK/help.txt" || fail "--help exits $?"
 grep -q -- '--user-folder' "$WORK/help.txt" || fail "--help does not tell of --user-folder"
+# The installed game speaks the player's language, with Qt's own texts.
+LANGUAGE=de "$GAME" --help >"$WORK/help-de.txt" || fail "--help in German exits $?"
+grep -q '^Aufruf:' "$WORK/help-de.txt" || fail "--help in German lacks Qt's own German"
+grep -q 'Zeigt diese Hilfe und endet' "$WORK/help-de.txt" || fail "--help in German is not German"
 status=0
 "$GAME" --no-such-option 2>"$WORK/unknown.txt" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option exits $status"

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Measures the game's window side by side with a bare Qt window that this script
-# builds, in one run, on a private X server (Xvfb, with openbox when installed so
-# that maximising works as on a desktop):
+# builds (a menu bar and a push button, the floor of a window with controls), and
+# with the GTK puzzle collection's Net when it is installed, in one run, on a
+# private X server (Xvfb, with openbox when installed so that maximising works as
+# on a desktop). A second game (an earlier build) may be measured in the same run.
 #
 #   start -> first paint   first flush of the whole window to the X server
 #   start -> last paint    last flush before the start-up goes quiet
@@ -12,16 +14,29 @@
 #                          the backing store need not grow
 #   memory                 resident set after the start, peak after the sweep,
 #                          resident set 3 s after shrinking back to the start's size
+#   pointer motion         CPU per pointer move over the board at 1900 x 1050, with
+#                          a piece held and with none (the game's own floor; the
+#                          bare window's for comparison), and the X server's
+#   take, drop, undo       CPU of the window's thread and of the whole process per
+#                          click, after a first move has loaded the audio module
+#   quiet after play       wake-ups (context switches, all threads) in the 30 s
+#                          from 5 s after the last click, and the threads left
+#   music                  wake-ups per second and CPU with a song playing
 #
 # The paint times come from Qt's own repaint log (qt.widgets.painting), which
 # both programs have; the start is taken just before the program is started.
 # Every figure is the median of the runs (5 unless RUNS says otherwise).
 #
-#   tools/window-figures.sh [path/to/zantrel]   (default: build/release/src/app/zantrel)
+#   tools/window-figures.sh [path/to/zantrel [path/to/earlier/zantrel]]
+#       (default: build/release/src/app/zantrel; EARLIER=path works too)
 set -euo pipefail
 
 SOURCE_DIR="$(cd "$(dirname "$0")/.." && pwd)"
 GAME="$(realpath "${1:-$SOURCE_DIR/build/release/src/app/zantrel}")"
+EARLIER="${2:-${EARLIER:-}}"
+[ -n "$EARLIER" ] && EARLIER="$(realpath "$EARLIER")"
+NET="${NET:-$(command -v net || command -v sgt-net || echo /usr/games/net)}"
+[ -x "$NET" ] || NET=""
 RUNS="${RUNS:-5}"
 IDLE_SECONDS=10
 
@@ -29,6 +44,7 @@ for tool in Xvfb xdotool g++ pkg-config; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 [ -x "$GAME" ] || { echo "no game at $GAME (build the release preset first)" >&2; exit 1; }
+[ -z "$EARLIER" ] || [ -x "$EARLIER" ] || { echo "no earlier game at $EARLIER" >&2; exit 1; }
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
@@ -40,17 +56,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The yardstick: an empty top-level widget, maximised as the game starts on a
-# first start, or at the game's first-start normal size when asked for "normal".
+# The yardstick: a window with a menu bar and a push button (as wide as the
+# game's New button, one sixth of the window, and as tall as its strip) over an
+# empty client, maximised as the game starts on a first start, or at the game's
+# first-start normal size when asked for "normal".
 cat >"$WORK/bare.cpp" <<'EOF'
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QWidget>
 #include <cstring>
+class Client : public QWidget {
+  public:
+    Client() : button(QStringLiteral("New"), this) {}
+  protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        button.setGeometry(0, 0, event->size().width() / 6, 30);
+    }
+  private:
+    QPushButton button;
+};
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QWidget window;
+    QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
+    QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Game"));
+    game->addAction(QStringLiteral("&New"));
+    game->addAction(QStringLiteral("E&xit"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    window.setCentralWidget(new Client);
     window.resize(400, 320);
     if (argc > 1 && std::strcmp(argv[1], "normal") == 0)
         window.show();
@@ -138,8 +176,8 @@ measure_start() {
     local folder
     folder=$(game_folder)
     start=$(now_ms)
-    local arguments=(--folder "$folder")
-    [ "$program" = "$GAME" ] || arguments=()
+    local arguments=()
+    [ "$program" = "$GAME" ] || [ "$program" = "$EARLIER" ] && arguments=(--folder "$folder")
     (cd "$folder" && QT_LOGGING_RULES="qt.widgets.painting=true" \
         QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}" exec "$program" "${arguments[@]}" >"$log" 2>&1) &
     pid=$!
@@ -159,7 +197,8 @@ measure_running() {
     folder=$(game_folder normal)
     # The bare window is told to start normal; the game reads its option instead.
     local arguments=(normal)
-    [ "$program" = "$GAME" ] && arguments=(--folder "$folder")
+    [ "$program" = "$GAME" ] || [ "$program" = "$EARLIER" ] && arguments=(--folder "$folder")
+    [ "$program" = "$NET" ] && arguments=()
     (cd "$folder" && exec "$program" "${arguments[@]}" >/dev/null 2>&1) &
     pid=$!
     window=$(window_of "$pid")
@@ -216,33 +255,238 @@ measure_running() {
         "$((rss_start / 1024)) $((peak / 1024)) $((rss_shrunk / 1024))"
 }
 
+# The main thread's CPU (the window's), in ns.
+window_cpu_ns() { awk '{ print $1 }' /proc/"$1"/task/"$1"/schedstat 2>/dev/null || echo 0; }
+threads_of() { ls /proc/"$1"/task 2>/dev/null | wc -l; }
+
+# Where the board view puts things in a client of W x H at (X, Y), as its
+# layout does, the menu bar taken as MENU_BAR_HEIGHT pixels: prints the centre
+# of the first queue slot, the centre of the board and the centre of the Undo
+# button.
+game_points() {
+    awk -v X="$1" -v Y="$2" -v W="$3" -v H="$4" -v mb="${MENU_BAR_HEIGHT:-24}" 'BEGIN {
+        vy = Y + mb + 30; w = W; h = H - mb - 30
+        m = h < int(w * 0.6666666666666666) ? h : int(w * 0.6666666666666666)
+        s = int((10 * m + 6) / 12); t = int(s * 1.5 + 0.5)
+        left = int((w - t) / 2); top = int((h - s) / 2)
+        pw = w - 2 * left; ph = h - 2 * top
+        border = s / 35 > 7 ? int(s / 35) : 7
+        margin = int((border + 1) / 2) > 4 ? int((border + 1) / 2) : 4
+        n = 4; d = 5 * n + int((5 * n - 5) / 3)
+        slotCell = int((int(d / 2) + ph - 2 * margin * n) / d)
+        x0 = left + int(4 * pw / 5)
+        u = int((W + 6) / 12)
+        printf "%d %d %d %d %d %d\n", X + x0 + 2.5 * slotCell, vy + top + margin + 2.5 * slotCell,
+            X + left + border + (ph - 2 * border) / 2, vy + top + ph / 2, X + 3 * u, Y + mb + 15
+    }'
+}
+
+# The pointer's path over the board: MOVES moves of a few pixels around (x, y).
+MOVES=200
+motion_path() {
+    local i
+    for i in $(seq 0 $((MOVES - 1))); do
+        printf 'mousemove %d %d sleep 0.004 ' $(($1 - 90 + (i * 7) % 180)) $(($2 - 60 + (i * 3) % 120))
+    done
+}
+
+# CPU per pointer move (ns) of the process and of the X server: prints "game_ns server_ns".
+measure_motion() {
+    local pid="$1" cpu0 cpu1 x0 x1
+    # shellcheck disable=SC2046
+    xdotool mousemove "$2" "$3"
+    sleep 0.3
+    cpu0=$(cpu_ns "$pid")
+    x0=$(cpu_ns "$XVFB_PID")
+    # shellcheck disable=SC2046
+    xdotool $(motion_path "$2" "$3")
+    sleep 0.3
+    cpu1=$(cpu_ns "$pid")
+    x1=$(cpu_ns "$XVFB_PID")
+    echo "$(((cpu1 - cpu0) / MOVES)) $(((x1 - x0) / MOVES))"
+}
+
+# One click at (x, y) after the pointer has rested there: prints the CPU of the
+# window's thread and of the whole process (ns) until the click's animations end.
+measure_click() {
+    local pid="$1" w0 w1 c0 c1
+    xdotool mousemove "$2" "$3"
+    sleep 0.3
+    w0=$(window_cpu_ns "$pid")
+    c0=$(cpu_ns "$pid")
+    xdotool click 1
+    sleep 1
+    w1=$(window_cpu_ns "$pid")
+    c1=$(cpu_ns "$pid")
+    echo "$((w1 - w0)) $((c1 - c0))"
+}
+
+# Play at 1900 x 1050 in a new game: prints "still_us held_us server_still_us
+# server_held_us take_us take_all_us drop_us drop_all_us undo_us undo_all_us
+# quiet_switches threads" (medians of three moves); the bare window gives the
+# pointer's motion over its client only.
+measure_play() {
+    local program="$1" pid window folder
+    folder=$(game_folder normal)
+    local arguments=(normal)
+    [ "$program" = "$GAME" ] || [ "$program" = "$EARLIER" ] && arguments=(--folder "$folder")
+    (cd "$folder" && exec "$program" "${arguments[@]}" >/dev/null 2>&1) &
+    pid=$!
+    window=$(window_of "$pid")
+    sleep 1
+    xdotool windowsize "$window" 1900 1050
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    local sx sy bx by ux uy
+    read -r sx sy bx by ux uy < <(game_points "$X" "$Y" "$WIDTH" "$HEIGHT")
+    local still=() held=() xstill=() xheld=() take=() takeall=() drop=() dropall=() undo=() undoall=()
+    local quiet=- threads=- a b
+    if [ "$program" != "$WORK/bare" ]; then
+        # The first move loads the audio module; the moves measured come after it.
+        measure_click "$pid" "$sx" "$sy" >/dev/null
+        measure_click "$pid" "$bx" "$by" >/dev/null
+        measure_click "$pid" "$ux" "$uy" >/dev/null
+        for _ in 1 2 3; do
+            read -r a b < <(measure_motion "$pid" "$bx" "$by")
+            still+=("$a"); xstill+=("$b")
+            read -r a b < <(measure_click "$pid" "$sx" "$sy")
+            take+=("$a"); takeall+=("$b")
+            read -r a b < <(measure_motion "$pid" "$bx" "$by")
+            held+=("$a"); xheld+=("$b")
+            read -r a b < <(measure_click "$pid" "$bx" "$by")
+            drop+=("$a"); dropall+=("$b")
+            read -r a b < <(measure_click "$pid" "$ux" "$uy")
+            undo+=("$a"); undoall+=("$b")
+        done
+        sleep 5
+        local switches0
+        switches0=$(context_switches "$pid")
+        sleep 30
+        quiet=$(($(context_switches "$pid") - switches0))
+        threads=$(threads_of "$pid")
+    else
+        for _ in 1 2 3; do
+            read -r a b < <(measure_motion "$pid" "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))")
+            still+=("$a"); xstill+=("$b")
+        done
+    fi
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    us() { if [ $# -eq 0 ]; then echo -; else echo "$*" | median | awk '{ printf "%d", $1 / 1000 }'; fi; }
+    echo "$(us "${still[@]}") $(us "${held[@]}") $(us "${xstill[@]}") $(us "${xheld[@]}")" \
+        "$(us "${take[@]}") $(us "${takeall[@]}") $(us "${drop[@]}") $(us "${dropall[@]}")" \
+        "$(us "${undo[@]}") $(us "${undoall[@]}") $quiet $threads"
+}
+
+# A song playing (the game's own songs in its folder's "songs"), from the
+# eighth second: prints "wakeups_per_s cpu_percent threads" over MUSIC_SECONDS.
+MUSIC_SECONDS=10
+measure_music() {
+    local program="$1" pid folder
+    folder=$(game_folder normal)
+    mkdir -p "$folder/songs"
+    cp "$SOURCE_DIR"/data/songs/*.mid "$folder/songs/"
+    (cd "$folder" && exec "$program" --folder "$folder" >/dev/null 2>&1) &
+    pid=$!
+    window_of "$pid" >/dev/null
+    sleep 8
+    local switches0 cpu0 switches1 cpu1
+    switches0=$(context_switches "$pid")
+    cpu0=$(cpu_ns "$pid")
+    sleep "$MUSIC_SECONDS"
+    switches1=$(context_switches "$pid")
+    cpu1=$(cpu_ns "$pid")
+    local threads
+    threads=$(threads_of "$pid")
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v s=$((switches1 - switches0)) -v c=$((cpu1 - cpu0)) -v t="$threads" -v n="$MUSIC_SECONDS" \
+        'BEGIN { printf "%.1f %.2f %d\n", s / n, c / n / 1e7, t }'
+}
+
 median() { tr ' ' '\n' | awk 'NF' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -A figures
+who_list=(game)
+[ -n "$EARLIER" ] && who_list+=(earlier)
+who_list+=(bare)
+[ -n "$NET" ] && who_list+=(net)
+program_of() {
+    case "$1" in
+        game) echo "$GAME" ;;
+        earlier) echo "$EARLIER" ;;
+        bare) echo "$WORK/bare" ;;
+        net) echo "$NET" ;;
+    esac
+}
+play_keys="still held xstill xheld take takeall drop dropall undo undoall quiet threads"
 for run in $(seq 1 "$RUNS"); do
-    for who in game bare; do
-        program="$GAME"
-        [ "$who" = bare ] && program="$WORK/bare"
-        read -r first last < <(measure_start "$program")
+    for who in "${who_list[@]}"; do
+        program=$(program_of "$who")
+        first=- last=-
+        # Net has no Qt repaint log to read.
+        [ "$who" = net ] || read -r first last < <(measure_start "$program")
         read -r switches idle resize large rss peak shrunk < <(measure_running "$program")
         for key in first last switches idle resize large rss peak shrunk; do
             figures[$who.$key]+="${!key} "
         done
         echo "run $run $who: first $first ms, last $last ms, idle $switches switches $idle ms," \
             "resize $resize us/step, at full size $large us/step, memory $rss / $peak / $shrunk MB" >&2
+        [ "$who" = net ] && continue
+        # shellcheck disable=SC2086
+        read -r $play_keys < <(measure_play "$program")
+        for key in $play_keys; do
+            figures[$who.$key]+="${!key} "
+        done
+        echo "run $run $who: motion $still us still, $held us held (X server $xstill / $xheld us)," \
+            "take $take / $takeall us, drop $drop / $dropall us, undo $undo / $undoall us" \
+            "(window / all threads), $quiet wake-ups in 30 s after play, $threads threads" >&2
+        [ "$who" = bare ] && continue
+        read -r wakeups cpu musicthreads < <(measure_music "$program")
+        for key in wakeups cpu musicthreads; do
+            figures[$who.$key]+="${!key} "
+        done
+        echo "run $run $who: music $wakeups wake-ups/s, $cpu % CPU, $musicthreads threads" >&2
     done
 done
 
-printf '\n%-40s %10s %10s\n' "median of $RUNS runs" zantrel "bare Qt"
+headings=(zantrel)
+[ -n "$EARLIER" ] && headings+=(earlier)
+headings+=("bare Qt")
+[ -n "$NET" ] && headings+=(Net)
+printf '\n%-46s' "median of $RUNS runs"
+printf ' %10s' "${headings[@]}"
+printf '\n'
 row() {
-    printf '%-40s %10s %10s\n' "$1" "$(echo "${figures[game.$2]}" | median)" "$(echo "${figures[bare.$2]}" | median)"
+    printf '%-46s' "$1"
+    local who value
+    for who in "${who_list[@]}"; do
+        value=$(echo "${figures[$who.$2]:-}" | tr ' ' '\n' | grep -v '^-$' | tr '\n' ' ' | median)
+        printf ' %10s' "${value:--}"
+    done
+    printf '\n'
 }
 row "start -> first paint (ms)" first
 row "start -> last paint of the start (ms)" last
 row "idle: context switches in ${IDLE_SECONDS} s" switches
 row "idle: CPU in ${IDLE_SECONDS} s (ms)" idle
-row "CPU per resize step (us)" resize
+row "CPU per resize step, sweep (us)" resize
 row "CPU per resize step at full size (us)" large
 row "resident after start (MB)" rss
 row "peak after the resize sweep (MB)" peak
 row "resident 3 s after shrinking back (MB)" shrunk
+row "pointer move, no piece held (us)" still
+row "pointer move, piece held (us)" held
+row "X server per move, no piece held (us)" xstill
+row "X server per move, piece held (us)" xheld
+row "take, window thread (us)" take
+row "take, all threads (us)" takeall
+row "drop, window thread (us)" drop
+row "drop, all threads (us)" dropall
+row "undo, window thread (us)" undo
+row "undo, all threads (us)" undoall
+row "wake-ups in 30 s from 5 s after play" quiet
+row "threads 35 s after play" threads
+row "music: wake-ups per second" wakeups
+row "music: CPU (% of one)" cpu
+row "music: threads" musicthreads

@@ -40,7 +40,7 @@ NET="${NET:-$(command -v net || command -v sgt-net || echo /usr/games/net)}"
 RUNS="${RUNS:-5}"
 IDLE_SECONDS=10
 
-for tool in Xvfb xdotool g++ pkg-config; do
+for tool in Xvfb xdotool xwininfo g++ pkg-config; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 [ -x "$GAME" ] || { echo "no game at $GAME (build the release preset first)" >&2; exit 1; }
@@ -255,6 +255,31 @@ measure_running() {
         "$((rss_start / 1024)) $((peak / 1024)) $((rss_shrunk / 1024))"
 }
 
+# Context switches of all threads over the given seconds, counting threads that
+# start or end meanwhile (looked at every 50 ms; a thread that ends loses what it
+# did since the last look): each switch is a wake-up of the process.
+wakeups_over() {
+    local pid="$1" end task count total=0
+    declare -A first=() latest=()
+    thread_counts() {
+        for task in /proc/"$pid"/task/*; do
+            awk -v t="${task##*/}" '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 }
+                END { if (NR) print t, s + 0 }' "$task/status" 2>/dev/null || true
+        done
+    }
+    while read -r task count; do first[$task]=$count; latest[$task]=$count; done < <(thread_counts)
+    end=$(($(date +%s%N) + $2 * 1000000000))
+    while [ "$(date +%s%N)" -lt "$end" ]; do
+        sleep 0.05
+        while read -r task count; do
+            [ -n "${first[$task]:-}" ] || first[$task]=0
+            latest[$task]=$count
+        done < <(thread_counts)
+    done
+    for task in "${!latest[@]}"; do total=$((total + latest[$task] - first[$task])); done
+    echo "$total"
+}
+
 # The main thread's CPU (the window's), in ns.
 window_cpu_ns() { awk '{ print $1 }' /proc/"$1"/task/"$1"/schedstat 2>/dev/null || echo 0; }
 threads_of() { ls /proc/"$1"/task 2>/dev/null | wc -l; }
@@ -264,7 +289,7 @@ threads_of() { ls /proc/"$1"/task 2>/dev/null | wc -l; }
 # of the first queue slot, the centre of the board and the centre of the Undo
 # button.
 game_points() {
-    awk -v X="$1" -v Y="$2" -v W="$3" -v H="$4" -v mb="${MENU_BAR_HEIGHT:-24}" 'BEGIN {
+    awk -v X="$1" -v Y="$2" -v W="$3" -v H="$4" -v mb="${MENU_BAR_HEIGHT:-19}" 'BEGIN {
         vy = Y + mb + 30; w = W; h = H - mb - 30
         m = h < int(w * 0.6666666666666666) ? h : int(w * 0.6666666666666666)
         s = int((10 * m + 6) / 12); t = int(s * 1.5 + 0.5)
@@ -336,7 +361,12 @@ measure_play() {
     sleep 1
     xdotool windowsize "$window" 1900 1050
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    # xwininfo, not xdotool: under a reparenting window manager xdotool adds the
+    # frame's offset twice.
+    local X Y WIDTH HEIGHT
+    read -r X Y WIDTH HEIGHT < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+             /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
     local sx sy bx by ux uy
     read -r sx sy bx by ux uy < <(game_points "$X" "$Y" "$WIDTH" "$HEIGHT")
     local still=() held=() xstill=() xheld=() take=() takeall=() drop=() dropall=() undo=() undoall=()
@@ -359,10 +389,7 @@ measure_play() {
             undo+=("$a"); undoall+=("$b")
         done
         sleep 5
-        local switches0
-        switches0=$(context_switches "$pid")
-        sleep 30
-        quiet=$(($(context_switches "$pid") - switches0))
+        quiet=$(wakeups_over "$pid" 30)
         threads=$(threads_of "$pid")
     else
         for _ in 1 2 3; do
@@ -390,17 +417,15 @@ measure_music() {
     pid=$!
     window_of "$pid" >/dev/null
     sleep 8
-    local switches0 cpu0 switches1 cpu1
-    switches0=$(context_switches "$pid")
+    local switches cpu0 cpu1
     cpu0=$(cpu_ns "$pid")
-    sleep "$MUSIC_SECONDS"
-    switches1=$(context_switches "$pid")
+    switches=$(wakeups_over "$pid" "$MUSIC_SECONDS")
     cpu1=$(cpu_ns "$pid")
     local threads
     threads=$(threads_of "$pid")
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    awk -v s=$((switches1 - switches0)) -v c=$((cpu1 - cpu0)) -v t="$threads" -v n="$MUSIC_SECONDS" \
+    awk -v s="$switches" -v c=$((cpu1 - cpu0)) -v t="$threads" -v n="$MUSIC_SECONDS" \
         'BEGIN { printf "%.1f %.2f %d\n", s / n, c / n / 1e7, t }'
 }
 

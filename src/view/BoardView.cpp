@@ -82,6 +82,17 @@ void CBoardView::LayOutAgain()
 
 void CBoardView::LayOut(int width, int height, int slotCount, bool fieldsDrawnNext)
 {
+    // What the window shows must be in the back image before a picture is kept;
+    // a running game's layout draws all of it again.
+    if (!IsGameRunning())
+        CatchUpBackImage();
+    PlaceGrids(width, height, slotCount);
+    DrawBackgroundAndFrames(fieldsDrawnNext);
+    update();
+}
+
+void CBoardView::PlaceGrids(int width, int height, int slotCount)
+{
     const int clientWidth = this->width();
     const int clientHeight = this->height();
     const int n = std::max(0, slotCount);
@@ -122,11 +133,11 @@ void CBoardView::LayOut(int width, int height, int slotCount, bool fieldsDrawnNe
         m_slotGrids.push_back({x0, top, x0 + slotCell, top + slotCell, 5, 5});
     }
 
+    m_border = border;
+    m_slotMargin = margin;
     m_fade = -1.0;
     m_slideFrame = -1;
     ArmAnimationTimerWhileAnimating();
-    DrawBackgroundAndFrames(border, margin, fieldsDrawnNext);
-    update();
 }
 
 std::pair<int, int> CBoardView::CellFromPoint(int x, int y) const
@@ -172,6 +183,11 @@ void CBoardView::OnTimer(int timerId)
 void CBoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_backBehind) {
+        if ((QRegion(rect()) - event->region()).isEmpty() && PaintStraight(painter))
+            return;
+        CatchUpBackImage();
+    }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     auto copy = [&painter](const QImage& image, const QRect& r) {
         painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
@@ -185,8 +201,16 @@ void CBoardView::paintEvent(QPaintEvent* event)
         copy(m_pieceLayer, r);
 }
 
+// Catching up changes the back image only, never what the window shows.
+const QImage& CBoardView::BackImage() const
+{
+    const_cast<CBoardView*>(this)->CatchUpBackImage();
+    return m_backImage;
+}
+
 const QImage& CBoardView::ScreenImage() const
 {
+    const_cast<CBoardView*>(this)->CatchUpBackImage();
     m_screenPicture = m_backImage.copy();
     for (const QRect& r : m_layerArea)
         CopyPixels(m_pieceLayer, m_screenPicture, CRect::FromQRect(r));
@@ -212,10 +236,20 @@ void CBoardView::resizeEvent(QResizeEvent* event)
         m_backImage.fill(Qt::black);
     m_layerArea = QRegion();
     if (!IsGameRunning()) {
+        m_backBehind = false;
         m_pieceLayer.fill(Qt::black);
         m_layerArea = LogicalArea(m_pieceLayer).ToQRect();
+        LayOutAgain();
+        return;
     }
-    LayOutAgain();
+    // A running game's new picture goes straight into the window when it is
+    // painted whole (the back image follows when something else is drawn), so
+    // a drag on the window's corner copies no window-sized image at each step.
+    PlaceGrids(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
+    m_drawnCells.clear();
+    m_screenMatchesBack = false;
+    m_backBehind = HasImages();
+    update();
 }
 
 // The events are taken here and go no further: the parent has no use for them.

@@ -115,7 +115,7 @@ class CBoardView : public QWidget, public IBoardView {
     // What the window shows: the back image with the piece layer over it, put
     // together anew at every call.
     const QImage& ScreenImage() const;
-    const QImage& BackImage() const { return m_backImage; }
+    const QImage& BackImage() const;
     const CCellGrid& BoardGrid() const { return m_boardGrid; }
     const std::vector<CCellGrid>& SlotGrids() const { return m_slotGrids; }
     CRect HeldRect() const { return m_heldRect; }
@@ -143,10 +143,23 @@ class CBoardView : public QWidget, public IBoardView {
     // drawn for it; with fieldsDrawnNext the board's and the slots' fields are
     // left for the drawing of the board and the slots that follows at once.
     void LayOut(int width, int height, int slotCount, bool fieldsDrawnNext);
+    // The layout's geometry alone: the grids and the frames' widths.
+    void PlaceGrids(int width, int height, int slotCount);
     // Lays the same board out again (a new size, colours or pattern) and draws
     // all that a running game shows.
     void LayOutAgain();
-    void DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext);
+    void DrawBackgroundAndFrames(bool fieldsDrawnNext);
+    // What the frames, their fields and the bump edge cover of the client.
+    QRegion DrawnOverByFrames(const CRect& client) const;
+    void DrawFramesAndEdge(QPainter& surface, const CRect& client, bool fieldsDrawnNext) const;
+    // A resize step's picture, all of it, into the window's own backing store
+    // (the paint's device) instead of into the back image and then across: false,
+    // with nothing drawn, where the device is not an image like the back image.
+    bool PaintStraight(QPainter& painter);
+    void DrawWholeLayout(QImage& target);
+    // Draws the layout into the back image when the last paint drew it straight
+    // into the window, and shows all of it.
+    void CatchUpBackImage();
     void DrawPlainBoard(QPainter& surface);
     // How a cell of the plain board looks: its colour, colour index and whether
     // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.
@@ -157,6 +170,7 @@ class CBoardView : public QWidget, public IBoardView {
     // The board (plain or fading) and a queue slot into the back image only.
     void PaintBoard();
     void PaintQueueSlot(int slot);
+    void PaintQueueSlotOn(QImage& target, int slot) const;
     // Draws the cells whose colour differs from what the back image shows; their areas.
     std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
@@ -217,6 +231,8 @@ class CBoardView : public QWidget, public IBoardView {
     };
     CTiledBackground m_tiles;
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
+    int m_border = 7;     // the board's frame, rings included
+    int m_slotMargin = 4; // the slots' frames
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartColours;
     int m_backgroundPattern = 0;
@@ -232,6 +248,9 @@ class CBoardView : public QWidget, public IBoardView {
     // The window shows the back image with the held piece drawn on top, as it
     // does from the first RedrawAll after the background was drawn.
     bool m_screenMatchesBack = false;
+    // The back image holds an older layout than the window: a resize step drew
+    // the window's picture straight into its backing store.
+    bool m_backBehind = false;
     QBasicTimer m_animationTimer;
     // Armed while the images' memory is much larger than the window.
     QBasicTimer m_compactTimer;

@@ -83,6 +83,7 @@ void CBoardView::DrawSlideFrame(int slot, int frame)
 {
     if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
         return;
+    CatchUpBackImage();
     const CCellGrid& grid = m_slotGrids[slot];
     const int cellWidth = grid.CellWidth();
     const int cellHeight = grid.CellHeight();

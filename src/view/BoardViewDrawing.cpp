@@ -1,6 +1,7 @@
 // The still pictures of the board view: background, frames, board, queue slots
 // and the held piece.
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <limits>
@@ -35,13 +36,24 @@ void DrawFramedField(QPainter& surface, const CRect& r, CColour topLeft, CColour
     FillRings(surface, r.Inflated(kFrameRings), outerTopLeft, outerBottomRight, kBlack, leftOut);
 }
 
+// The pattern laid from the client's top left corner over all of it.
+void DrawTiles(QPainter& surface, const QImage& tile, const CRect& client)
+{
+    if (tile.width() <= 0 || tile.height() <= 0)
+        return;
+    for (int x = 0; x < client.Width(); x += tile.width())
+        for (int y = 0; y < client.Height(); y += tile.height())
+            surface.drawImage(x, y, tile);
+}
+
 } // namespace
 
-void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext)
+void CBoardView::DrawBackgroundAndFrames(bool fieldsDrawnNext)
 {
     // The board field is drawn over and the window no longer shows the back image.
     m_drawnCells.clear();
     m_screenMatchesBack = false;
+    m_backBehind = false;
     if (!HasImages())
         return;
     // A running game's new layout is followed by RedrawAll; without one the
@@ -49,13 +61,7 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fields
     if (!IsGameRunning())
         KeepShownPicture();
     const CRect client = LogicalArea(m_backImage);
-    const CRect boardField = m_boardGrid.Area().Inflated(border);
-    // Each framed field covers its rectangle and the rings around it whole, so
-    // the tiles need not go under them; the bump edge takes the outer two pixels.
-    QRegion drawnOver = QRegion(client.ToQRect()) - client.Inflated(-2).ToQRect();
-    drawnOver += boardField.Inflated(kFrameRings).ToQRect();
-    for (const CCellGrid& slot : m_slotGrids)
-        drawnOver += slot.Area().Inflated(slotMargin + kFrameRings).ToQRect();
+    const QRegion drawnOver = DrawnOverByFrames(client);
     QRegion tiled(client.ToQRect());
     if (m_tiles.pattern == m_backgroundPattern) {
         // The tiles lie where a layout of any size puts them: only what the last
@@ -71,22 +77,85 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fields
 
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!tiledDirectly && tile.width() > 0 && tile.height() > 0) {
-        for (int x = 0; x < client.Width(); x += tile.width())
-            for (int y = 0; y < client.Height(); y += tile.height())
-                surface.drawImage(x, y, tile);
-    }
-    DrawBumpEdge(surface, client, palette());
+    if (!tiledDirectly)
+        DrawTiles(surface, tile, client);
+    DrawFramesAndEdge(surface, client, fieldsDrawnNext);
+}
 
-    DrawFramedField(surface, boardField, kFrameTopLeft, kFrameBottomRight,
+QRegion CBoardView::DrawnOverByFrames(const CRect& client) const
+{
+    // Each framed field covers its rectangle and the rings around it whole, so
+    // the tiles need not go under them; the bump edge takes the outer two pixels.
+    QRegion drawnOver = QRegion(client.ToQRect()) - client.Inflated(-2).ToQRect();
+    drawnOver += m_boardGrid.Area().Inflated(m_border + kFrameRings).ToQRect();
+    for (const CCellGrid& slot : m_slotGrids)
+        drawnOver += slot.Area().Inflated(m_slotMargin + kFrameRings).ToQRect();
+    return drawnOver;
+}
+
+void CBoardView::DrawFramesAndEdge(QPainter& surface, const CRect& client, bool fieldsDrawnNext) const
+{
+    DrawBumpEdge(surface, client, palette());
+    DrawFramedField(surface, m_boardGrid.Area().Inflated(m_border), kFrameTopLeft, kFrameBottomRight,
                     fieldsDrawnNext ? m_boardGrid.Area() : CRect{});
     for (std::size_t i = 0; i < m_slotGrids.size(); ++i) {
         const bool head = i == 0;
-        DrawFramedField(surface, m_slotGrids[i].Area().Inflated(slotMargin),
+        DrawFramedField(surface, m_slotGrids[i].Area().Inflated(m_slotMargin),
                         head ? kHeadSlotTopLeft : kFrameTopLeft,
                         head ? kHeadSlotBottomRight : kFrameBottomRight,
                         fieldsDrawnNext ? m_slotGrids[i].Area() : CRect{});
     }
+}
+
+bool CBoardView::PaintStraight(QPainter& painter)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage& store = *static_cast<const QImage*>(device);
+    const qreal ratio = m_backImage.devicePixelRatio();
+    const QTransform transform = painter.deviceTransform();
+    const QPoint origin(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    const QRect target(origin, m_backImage.size());
+    if (store.format() != m_backImage.format() || store.devicePixelRatio() != ratio ||
+        transform.type() > QTransform::TxScale || transform.m11() != ratio || transform.m22() != ratio ||
+        origin.x() != transform.dx() || origin.y() != transform.dy() || !store.rect().contains(target))
+        return false;
+    // The widget's part of the backing store, as an image of its own over the
+    // same pixels (constBits: the store must not be copied away from under it).
+    auto* pixels = const_cast<uchar*>(store.constBits()) + origin.y() * store.bytesPerLine() +
+                   origin.x() * (store.depth() / 8);
+    QImage part(pixels, target.width(), target.height(), store.bytesPerLine(), store.format());
+    part.setDevicePixelRatio(ratio);
+    DrawWholeLayout(part);
+    return true;
+}
+
+void CBoardView::DrawWholeLayout(QImage& target)
+{
+    const CRect client = LogicalArea(target);
+    const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
+    const bool tiledDirectly = TileDirectly(target, tile, QRegion(client.ToQRect()) - DrawnOverByFrames(client));
+    {
+        QPainter surface(&target);
+        surface.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!tiledDirectly)
+            DrawTiles(surface, tile, client);
+        DrawFramesAndEdge(surface, client, true);
+        if (m_game)
+            DrawPlainBoard(surface);
+    }
+    // The cells just drawn went to the window, not to the back image.
+    m_drawnCells.clear();
+    for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
+        PaintQueueSlotOn(target, slot);
+}
+
+void CBoardView::CatchUpBackImage()
+{
+    if (m_backBehind)
+        RedrawAll();
 }
 
 void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface)
@@ -234,6 +303,7 @@ void CBoardView::RedrawBoard()
 {
     if (!HasImages() || !m_game)
         return;
+    CatchUpBackImage();
     const CRect area = m_boardGrid.Area();
     if (m_fade <= 0.001 && m_screenMatchesBack && !m_drawnCells.empty()) {
         // Only the cells that changed are drawn again. The window shows anything
@@ -263,14 +333,20 @@ void CBoardView::DrawQueueSlot(int slot)
 {
     if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
         return;
+    CatchUpBackImage();
     PaintQueueSlot(slot);
     Publish(m_slotGrids[slot].Area());
 }
 
 void CBoardView::PaintQueueSlot(int slot)
 {
+    PaintQueueSlotOn(m_backImage, slot);
+}
+
+void CBoardView::PaintQueueSlotOn(QImage& target, int slot) const
+{
     const CCellGrid& grid = m_slotGrids[slot];
-    QPainter surface(&m_backImage);
+    QPainter surface(&target);
     FillSolid(surface, grid.Area(), kBlack);
     const CPiece* piece = m_game ? m_game->GetQueuePiece(slot) : nullptr;
     if (piece) {
@@ -283,6 +359,8 @@ void CBoardView::RedrawAll()
 {
     if (!HasImages())
         return;
+    if (m_backBehind)
+        DrawBackgroundAndFrames(m_game != nullptr);
     // The window shows all of the back image again: the held piece is wiped with it.
     if (m_game)
         PaintBoard();
@@ -297,6 +375,7 @@ void CBoardView::RedrawHeldPiece()
 {
     if (!HasImages())
         return;
+    CatchUpBackImage();
     // Whatever lay under the last drawing shows again. One rectangle over the
     // old drawing and the new repaints both: a paint of one rectangle copies
     // whole lines, a paint of two goes line by line.

@@ -29,6 +29,7 @@
 #
 #   tools/window-figures.sh [path/to/zantrel [path/to/earlier/zantrel]]
 #       (default: build/release/src/app/zantrel; EARLIER=path works too)
+#   RUNS=3 PARTS="running play" tools/window-figures.sh   (a part of the figures)
 set -euo pipefail
 
 SOURCE_DIR="$(cd "$(dirname "$0")/.." && pwd)"
@@ -38,6 +39,9 @@ EARLIER="${2:-${EARLIER:-}}"
 NET="${NET:-$(command -v net || command -v sgt-net || echo /usr/games/net)}"
 [ -x "$NET" ] || NET=""
 RUNS="${RUNS:-5}"
+# The parts measured, any of: start running play music.
+PARTS="${PARTS:-start running play music}"
+part() { [[ " $PARTS " == *" $1 "* ]]; }
 IDLE_SECONDS=10
 
 for tool in Xvfb xdotool xwininfo g++ pkg-config; do
@@ -450,16 +454,18 @@ for run in $(seq 1 "$RUNS"); do
         program=$(program_of "$who")
         first=- last=-
         # Net has no Qt repaint log to read.
-        [ "$who" = net ] || read -r first last < <(measure_start "$program")
-        read -r switches idle resize large rss peak shrunk < <(measure_running "$program")
+        [ "$who" = net ] || ! part start || read -r first last < <(measure_start "$program")
+        switches=- idle=- resize=- large=- rss=- peak=- shrunk=-
+        ! part running || read -r switches idle resize large rss peak shrunk < <(measure_running "$program")
         for key in first last switches idle resize large rss peak shrunk; do
             figures[$who.$key]+="${!key} "
         done
         echo "run $run $who: first $first ms, last $last ms, idle $switches switches $idle ms," \
             "resize $resize us/step, at full size $large us/step, memory $rss / $peak / $shrunk MB" >&2
         [ "$who" = net ] && continue
+        for key in $play_keys; do printf -v "$key" %s -; done
         # shellcheck disable=SC2086
-        read -r $play_keys < <(measure_play "$program")
+        ! part play || read -r $play_keys < <(measure_play "$program")
         for key in $play_keys; do
             figures[$who.$key]+="${!key} "
         done
@@ -467,7 +473,8 @@ for run in $(seq 1 "$RUNS"); do
             "take $take / $takeall us, drop $drop / $dropall us, undo $undo / $undoall us" \
             "(window / all threads), $quiet wake-ups in 30 s after play, $threads threads" >&2
         [ "$who" = bare ] && continue
-        read -r wakeups cpu musicthreads < <(measure_music "$program")
+        wakeups=- cpu=- musicthreads=-
+        ! part music || read -r wakeups cpu musicthreads < <(measure_music "$program")
         for key in wakeups cpu musicthreads; do
             figures[$who.$key]+="${!key} "
         done

@@ -193,12 +193,25 @@ void CBoardView::paintEvent(QPaintEvent* event)
         painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
     };
     // Every drawImage has a cost of its own beyond its pixels: the back image
-    // goes in one piece, the layer (mostly the held piece's rectangle) over it.
+    // goes in one piece unless its part is mostly gaps (parts far apart), the
+    // layer (a picture kept) over it.
     const QRegion layerPart = event->region() & m_layerArea;
-    if (layerPart != event->region())
-        copy(m_backImage, event->rect());
+    const QRegion backPart = event->region() - layerPart;
+    long long backArea = 0;
+    for (const QRect& r : backPart)
+        backArea += 1LL * r.width() * r.height();
+    const QRect bounds = backPart.boundingRect();
+    if (4 * backArea >= 3LL * bounds.width() * bounds.height()) {
+        if (!backPart.isEmpty())
+            copy(m_backImage, event->rect());
+    } else {
+        for (const QRect& r : backPart)
+            copy(m_backImage, r);
+    }
     for (const QRect& r : layerPart)
         copy(m_pieceLayer, r);
+    if (event->region().intersects(m_heldPicture.area.ToQRect()))
+        PaintHeldPicture(painter);
 }
 
 // Catching up changes the back image only, never what the window shows.
@@ -214,6 +227,10 @@ const QImage& CBoardView::ScreenImage() const
     m_screenPicture = m_backImage.copy();
     for (const QRect& r : m_layerArea)
         CopyPixels(m_pieceLayer, m_screenPicture, CRect::FromQRect(r));
+    if (!m_heldPicture.area.IsEmpty()) {
+        QPainter surface(&m_screenPicture);
+        DrawHeldPicture(surface, m_heldPicture);
+    }
     return m_screenPicture;
 }
 
@@ -235,6 +252,7 @@ void CBoardView::resizeEvent(QResizeEvent* event)
     if (ratio != 1.0)
         m_backImage.fill(Qt::black);
     m_layerArea = QRegion();
+    m_heldPicture = {};
     if (!IsGameRunning()) {
         m_backBehind = false;
         m_pieceLayer.fill(Qt::black);

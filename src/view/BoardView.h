@@ -15,6 +15,7 @@
 #include "Drawing.h"
 #include "ImageMemory.h"
 #include "engine/GameInterfaces.h"
+#include "engine/Piece.h"
 
 class QPainter;
 
@@ -27,11 +28,10 @@ class CPiece;
 // The board window: the background pattern, the board in its frame, the four
 // queue slots, the placed pieces, the held piece under the pointer, and the two
 // animations. It draws into two off-screen images: the back image holds
-// everything but the held piece, and the piece layer holds what the window
-// shows where that is not the back image: the held piece over the back image's
-// pixels, or a picture kept while the back image changes under it. Painting
-// only copies the two. It reads the game through m_game whenever it draws and
-// never changes it.
+// everything but the held piece, and the piece layer holds a picture kept
+// while the back image changes under it. Painting copies the two and draws the
+// held piece over them, straight into the window's backing store. It reads the
+// game through m_game whenever it draws and never changes it.
 class CBoardView : public QWidget, public IBoardView {
     Q_OBJECT
 
@@ -112,8 +112,8 @@ class CBoardView : public QWidget, public IBoardView {
                        QPainter& surface, int firstRow, int endRow) const;
     static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
 
-    // What the window shows: the back image with the piece layer over it, put
-    // together anew at every call.
+    // What the window shows: the back image with the piece layer and the held
+    // piece over it, put together anew at every call.
     const QImage& ScreenImage() const;
     const QImage& BackImage() const;
     const CCellGrid& BoardGrid() const { return m_boardGrid; }
@@ -181,11 +181,12 @@ class CBoardView : public QWidget, public IBoardView {
     // One cell of a piece or of the board: black right and bottom lines, the
     // bevel, and the colour's symbol when symbols are on.
     void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
-    void DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+    void DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth, int cellHeight,
                         QPainter& surface, int firstRow, int endRow, bool dimmed) const;
     // The held piece as drawn at the pointer: where, whether dimmed and which
     // cells are outlined as clears are shown, and the area all of it covers.
     struct CHeldPicture {
+        std::vector<CPieceCell> cells;
         int originX = 0;
         int originY = 0;
         bool dimmed = false;
@@ -194,11 +195,17 @@ class CBoardView : public QWidget, public IBoardView {
     };
     CHeldPicture HeldPicture() const;
     void DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const;
+    // The held piece over what a paint has just copied to the window.
+    void PaintHeldPicture(QPainter& painter);
+    // The view's part of the backing store the painter paints on, as an image
+    // over the same pixels; none where the store is not an image like the back
+    // image or the view does not lie whole in it.
+    std::optional<QImage> StoreImage(QPainter& painter) const;
     void OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const;
     void DrawClearedDiamonds(QPainter& surface) const;
     // Shows the back image in r again and repaints it.
     void Publish(const CRect& r);
-    // Lets the piece layer show r, starting from what the window shows there now.
+    // Lets the piece layer show r, starting from the back image there.
     void ShowOnLayer(const CRect& r);
     // Keeps what the window shows while the back image is drawn over with no
     // full redraw to follow.
@@ -209,7 +216,10 @@ class CBoardView : public QWidget, public IBoardView {
     void HoverCell(int column, int row);
 
     CGame* m_game = nullptr;
+    // Where the window shows the held piece, and the picture that paints draw
+    // there (none after a full redraw, or once kept on the piece layer).
     CRect m_heldRect;
+    CHeldPicture m_heldPicture;
     QPoint m_pointer;
     std::optional<QPoint> m_mousePoint; // the pointer's last position over the view
     // The images live on memory that outlasts them while the window changes size.
@@ -218,7 +228,8 @@ class CBoardView : public QWidget, public IBoardView {
     CImageMemory m_backMemory;
     QImage m_pieceLayer;
     QImage m_backImage;
-    // Where the window shows the piece layer; everywhere else it shows the back image.
+    // Where the window shows the piece layer; everywhere else it shows the back
+    // image (the held piece goes over both).
     QRegion m_layerArea;
     mutable QImage m_screenPicture; // ScreenImage()'s
     // What the back image holds of the background tiles, so that a new layout

@@ -109,27 +109,36 @@ void CBoardView::DrawFramesAndEdge(QPainter& surface, const CRect& client, bool 
 
 bool CBoardView::PaintStraight(QPainter& painter)
 {
+    std::optional<QImage> store = StoreImage(painter);
+    if (!store)
+        return false;
+    DrawWholeLayout(*store);
+    return true;
+}
+
+std::optional<QImage> CBoardView::StoreImage(QPainter& painter) const
+{
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return false;
+        return std::nullopt;
     const QImage& store = *static_cast<const QImage*>(device);
     const qreal ratio = m_backImage.devicePixelRatio();
     const QTransform transform = painter.deviceTransform();
     const QPoint origin(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
     const QRect target(origin, m_backImage.size());
-    if (store.format() != m_backImage.format() || store.devicePixelRatio() != ratio ||
-        transform.type() > QTransform::TxScale || transform.m11() != ratio || transform.m22() != ratio ||
-        origin.x() != transform.dx() || origin.y() != transform.dy() || !store.rect().contains(target))
-        return false;
-    // The widget's part of the backing store, as an image of its own over the
-    // same pixels (constBits: the store must not be copied away from under it).
-    auto* pixels = const_cast<uchar*>(store.constBits()) + origin.y() * store.bytesPerLine() +
-                   origin.x() * (store.depth() / 8);
+    // The store may keep an alpha channel the back image has not: every pixel
+    // drawn is opaque, so its bytes are the same.
+    if (!OpaquePixelsAlike(store.format(), m_backImage.format()) || store.depth() != 32 ||
+        store.devicePixelRatio() != ratio || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio || origin.x() != transform.dx() ||
+        origin.y() != transform.dy() || !store.rect().contains(target))
+        return std::nullopt;
+    // constBits: the store must not be copied away from under the painter.
+    auto* pixels = const_cast<uchar*>(store.constBits()) + origin.y() * store.bytesPerLine() + origin.x() * 4;
     QImage part(pixels, target.width(), target.height(), store.bytesPerLine(), store.format());
     part.setDevicePixelRatio(ratio);
-    DrawWholeLayout(part);
-    return true;
+    return part;
 }
 
 void CBoardView::DrawWholeLayout(QImage& target)
@@ -187,13 +196,13 @@ void CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int ce
 void CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
                                QPainter& surface, int firstRow, int endRow) const
 {
-    DrawPieceCells(piece, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
+    DrawPieceCells(piece.m_cells, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
 }
 
-void CBoardView::DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                                QPainter& surface, int firstRow, int endRow, bool dimmed) const
+void CBoardView::DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth,
+                                int cellHeight, QPainter& surface, int firstRow, int endRow, bool dimmed) const
 {
-    for (const CPieceCell& cell : piece.m_cells) {
+    for (const CPieceCell& cell : cells) {
         if (cell.m_y < firstRow || cell.m_y >= endRow)
             continue;
         const int left = originX + cell.m_x * cellWidth;
@@ -367,6 +376,7 @@ void CBoardView::RedrawAll()
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         PaintQueueSlot(slot);
     m_layerArea = QRegion();
+    m_heldPicture = {};
     m_screenMatchesBack = true;
     update();
 }
@@ -376,20 +386,22 @@ void CBoardView::RedrawHeldPiece()
     if (!HasImages())
         return;
     CatchUpBackImage();
-    // Whatever lay under the last drawing shows again. One rectangle over the
-    // old drawing and the new repaints both: a paint of one rectangle copies
-    // whole lines, a paint of two goes line by line.
+    // Whatever lay under the last drawing shows again; paints draw the new one.
     const CRect old = m_heldRect;
     m_layerArea -= old.ToQRect();
-    m_heldRect = CRect{};
-    if (m_game) {
-        const CHeldPicture picture = HeldPicture();
-        m_heldRect = picture.area;
-        ShowOnLayer(m_heldRect);
-        QPainter surface(&m_pieceLayer);
-        DrawHeldPicture(surface, picture);
+    m_heldPicture = m_game ? HeldPicture() : CHeldPicture{};
+    m_heldRect = m_heldPicture.area;
+    // One rectangle over the old drawing and the new repaints both: a paint of
+    // one rectangle copies whole lines, a paint of two goes line by line. Two
+    // that lie apart (a jump of the pointer) are repainted each alone.
+    const CRect both = old.United(m_heldRect);
+    const auto area = [](const CRect& r) { return r.IsEmpty() ? 0LL : 1LL * r.Width() * r.Height(); };
+    if (4 * (area(old) + area(m_heldRect)) < 3 * area(both)) {
+        Invalidate(old);
+        Invalidate(m_heldRect);
+    } else {
+        Invalidate(both);
     }
-    Invalidate(old.United(m_heldRect));
 }
 
 CBoardView::CHeldPicture CBoardView::HeldPicture() const
@@ -398,6 +410,7 @@ CBoardView::CHeldPicture CBoardView::HeldPicture() const
     const int cellWidth = m_boardGrid.CellWidth();
     const int cellHeight = m_boardGrid.CellHeight();
     CHeldPicture picture;
+    picture.cells = held.m_cells;
     picture.originX = m_pointer.x() - cellWidth / 2;
     picture.originY = m_pointer.y() - cellHeight / 2;
     for (const CPieceCell& cell : held.m_cells) {
@@ -422,7 +435,7 @@ CBoardView::CHeldPicture CBoardView::HeldPicture() const
 
 void CBoardView::DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const
 {
-    DrawPieceCells(m_game->GetHeldPiece(), picture.originX, picture.originY, m_boardGrid.CellWidth(),
+    DrawPieceCells(picture.cells, picture.originX, picture.originY, m_boardGrid.CellWidth(),
                    m_boardGrid.CellHeight(), surface, std::numeric_limits<int>::min(),
                    std::numeric_limits<int>::max(), picture.dimmed);
     OutlineClearedCells(surface, picture.cleared);
@@ -432,6 +445,19 @@ void CBoardView::Publish(const CRect& r)
 {
     m_layerArea -= r.ToQRect();
     Invalidate(r);
+}
+
+void CBoardView::PaintHeldPicture(QPainter& painter)
+{
+    if (m_heldPicture.area.IsEmpty())
+        return;
+    if (std::optional<QImage> store = StoreImage(painter)) {
+        QPainter surface(&*store);
+        DrawHeldPicture(surface, m_heldPicture);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawHeldPicture(painter, m_heldPicture);
 }
 
 void CBoardView::ShowOnLayer(const CRect& r)
@@ -445,6 +471,12 @@ void CBoardView::ShowOnLayer(const CRect& r)
 void CBoardView::KeepShownPicture()
 {
     ShowOnLayer(LogicalArea(m_pieceLayer));
+    // The held piece is kept with the picture; it goes when it is drawn again.
+    if (!m_heldPicture.area.IsEmpty()) {
+        QPainter surface(&m_pieceLayer);
+        DrawHeldPicture(surface, m_heldPicture);
+        m_heldPicture = {};
+    }
 }
 
 void CBoardView::Invalidate(const CRect& r)

@@ -140,7 +140,7 @@ std::vector<CDropCase> RecordPlayedDrops()
 
     std::vector<CDropCase> drops;
     for (int move = 0; move < kMoveLimit && static_cast<int>(drops.size()) < kCaseCount; ++move) {
-        simulator.ClickSlot(0);
+        game.TakeFromQueue();
         if (game.GetMode() == 0)
             continue; // the piece fitted nowhere and a new game has begun
         const CMove choice = ChooseMove(game.GetBoard(), game.GetHeldPiece(), noise);
@@ -151,8 +151,8 @@ std::vector<CDropCase> RecordPlayedDrops()
             drops.push_back(std::move(drop));
         }
         for (int t = 0; t < choice.turns; ++t)
-            game.OnBoardRightClick();
-        simulator.ClickCell(choice.x, choice.y);
+            game.TurnHeldPiece();
+        game.DropHeldPieceAt(choice.x, choice.y);
     }
     if (drops.size() < kCaseCount)
         throw std::logic_error("the played games gave too few mid-game boards");

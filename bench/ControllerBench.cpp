@@ -45,9 +45,10 @@ struct CLoadedMove {
 
     void Play()
     {
-        simulator->ClickSlot(0);
-        simulator->ClickCell(x, y);
-        simulator->Game().Undo();
+        CGame& game = simulator->Game();
+        game.TakeFromQueue();
+        game.DropHeldPieceAt(x, y);
+        game.Undo();
     }
 };
 

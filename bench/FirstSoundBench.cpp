@@ -1,5 +1,5 @@
 // The first sound of a game, which loads the audio module: the module and the
-// libraries it brings, the seven effects handed to it, the device opened, the
+// libraries it brings, every effect of kSounds handed to it, the device opened, the
 // sound started; on SDL's "dummy" driver. A process has one first sound, so
 // this measures once: run it a few times and take the middle figure.
 
@@ -12,6 +12,7 @@
 #include "RunBenchmarks.h"
 #include "audio/AudioModuleLoader.h"
 #include "audio/ModuleEffectChannel.h"
+#include "engine/Sounds.h"
 
 namespace {
 
@@ -24,12 +25,11 @@ std::vector<std::uint8_t> ReadEffect(const char* name)
 
 void FirstSoundLoadsTheModule(benchmark::State& state)
 {
-    const char* effects[] = {"clear", "drop", "high-score", "no-high-score", "rotate", "take", "undo"};
     zantrel::CModuleEffectChannel channel;
-    for (int id = 0; id < 7; ++id)
-        channel.Load(id, ReadEffect(effects[id]));
+    for (const zantrel::CSound& sound : zantrel::kSounds)
+        channel.Load(sound.id, ReadEffect(sound.fileStem));
     for (auto _ : state)
-        channel.Play(5);
+        channel.Play(zantrel::kSoundTake);
     if (zantrel::CAudioModuleLoader::IfLoaded() == nullptr || !channel.IsPlaying())
         state.SkipWithError("the module did not load");
 }

@@ -14,6 +14,7 @@
 #include "BenchBoards.h"
 #include "WindowRegistration.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/SavedGameBytes.h"
@@ -21,6 +22,7 @@
 #include "support/CraftedGame.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
+#include "view/BoardViewInternals.h"
 #include "view/ScoreDisplay.h"
 
 namespace zantrel::bench {
@@ -126,11 +128,13 @@ void MoveHeldPiece(benchmark::State& state, bool showClears)
 {
     CLoadedView loaded(kWideWidth, kWideHeight);
     loaded.View().SetShowClears(showClears);
-    const CRect slot = loaded.View().SlotGrids().at(0).Area();
-    loaded.Game().OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+    const CRect slot = test::Internals(loaded.View()).SlotGrids().at(0).Area();
+    // As a click on the slot: the piece is drawn there first.
+    loaded.View().SetPointer((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+    loaded.Game().TakeFromQueue();
     if (loaded.Game().GetHeldPiece().IsEmpty())
         throw std::runtime_error("no piece is held");
-    const CRect board = loaded.View().BoardGrid().Area();
+    const CRect board = test::Internals(loaded.View()).BoardGrid().Area();
     const int x = (board.left + board.right) / 2;
     const int y = (board.top + board.bottom) / 2;
     // The slide would repaint the slots on its ticks; this measures the move alone.
@@ -165,15 +169,18 @@ void TakeDropUndo(benchmark::State& state)
     CGame& game = loaded.Game();
     game.SetAnimateNewPieces(false);
     game.SetFadingSectors(false);
-    const CRect slot = loaded.View().SlotGrids().at(0).Area();
+    const CRect slot = test::Internals(loaded.View()).SlotGrids().at(0).Area();
+    const int slotX = (slot.left + slot.right) / 2;
+    const int slotY = (slot.top + slot.bottom) / 2;
     const CPiece& piece = PlayedDrops().at(0).piece;
-    const CRect cell = loaded.View().BoardGrid().Cell(piece.m_x, piece.m_y);
+    const CRect cell = test::Internals(loaded.View()).BoardGrid().Cell(piece.m_x, piece.m_y);
     const int cellX = (cell.left + cell.right) / 2;
     const int cellY = (cell.top + cell.bottom) / 2;
     auto play = [&] {
-        game.OnBoardClick((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2);
+        loaded.View().SetPointer(slotX, slotY); // as a click on the slot
+        game.TakeFromQueue();
         game.OnBoardMouseMove(cellX, cellY);
-        game.OnBoardClick(cellX, cellY);
+        game.DropHeldPieceAt(piece.m_x, piece.m_y);
         const bool dropped = !(game.GetBoard() == PlayedDrops().at(0).board);
         game.Undo();
         QCoreApplication::processEvents();
@@ -200,8 +207,8 @@ void MainWindowStartUp(benchmark::State& state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<CMainWindow>();
-        CPaintCounter boardPaints(&window->BoardView());
-        CPaintCounter scorePaints(&window->ScoreDisplay());
+        CPaintCounter boardPaints(&test::Controls(*window).BoardView());
+        CPaintCounter scorePaints(&test::Controls(*window).ScoreDisplay());
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
         if (window->Game().m_startMaximised)
@@ -223,7 +230,7 @@ void MainWindowResizeStep(benchmark::State& state)
 {
     constexpr int kSteps = 31;
     CMainWindow window;
-    CPaintCounter paints(&window.BoardView());
+    CPaintCounter paints(&test::Controls(window).BoardView());
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     QCoreApplication::processEvents();
@@ -253,7 +260,7 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("BoardView/TakeDropUndo/1920x1080", TakeDropUndo)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BackgroundPattern/Make", MakeBackgroundTile)
-        ->DenseRange(0, kPatternCount - 1)
+        ->DenseRange(0, kBackgroundPatternCount - 1)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MainWindow/StartUpToFirstPaint", MainWindowStartUp)
         ->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     zantrel::CLevelList levels;
     zantrel::CArchive loading({data, size});
-    const bool whole = zantrel::ExchangeLevels(loading, levels);
+    const bool whole = zantrel::LoadLevels(loading, levels);
     const std::size_t recordBytes = size < 8 ? 0 : size - 8;
     const std::size_t present = recordBytes / zantrel::CLevel::kRecordSize;
     if (static_cast<std::size_t>(levels.GetCount()) > present)
@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     zantrel::CArchive storing;
-    zantrel::ExchangeLevels(storing, levels);
+    zantrel::StoreLevels(storing, levels);
     zantrel::CLevelList again;
     zantrel::CArchive reloading(storing.Buffer());
-    if (!zantrel::ExchangeLevels(reloading, again) || again.GetCount() != levels.GetCount())
+    if (!zantrel::LoadLevels(reloading, again) || again.GetCount() != levels.GetCount())
         std::abort();
     for (int i = 0; i < levels.GetCount(); ++i) {
         if (!SameLevel(levels.GetAt(i), again.GetAt(i)))

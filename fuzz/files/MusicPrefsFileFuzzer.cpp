@@ -12,16 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     zantrel::CMusicPrefs prefs;
     zantrel::CArchive loading({data, size});
-    bool whole = zantrel::ExchangeMusicPrefs(loading, prefs);
+    bool whole = zantrel::LoadMusicPrefs(loading, prefs);
     if (prefs.player.folder != "songs" && prefs.player.folder.size() + 20 > size)
         std::abort();
     if (whole) {
         zantrel::CArchive storing;
-        zantrel::ExchangeMusicPrefs(storing, prefs);
+        zantrel::StoreMusicPrefs(storing, prefs);
         zantrel::CMusicPrefs again;
         again.musicOn = !prefs.musicOn;
         zantrel::CArchive reloading(storing.Buffer());
-        if (!zantrel::ExchangeMusicPrefs(reloading, again) || !(again == prefs))
+        if (!zantrel::LoadMusicPrefs(reloading, again) || !(again == prefs))
             std::abort();
     }
     return 0;

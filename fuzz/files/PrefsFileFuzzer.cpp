@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     zantrel::CPrefsRecord prefs;
     zantrel::CArchive loading({data, size});
-    bool whole = zantrel::ExchangePrefs(loading, prefs);
+    bool whole = zantrel::LoadPrefs(loading, prefs);
     if (prefs.backgroundPattern < 0 || prefs.backgroundPattern >= zantrel::kBackgroundPatternCount)
         std::abort();
     for (std::uint32_t colour : prefs.colours) {
@@ -99,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (whole) {
         zantrel::CArchive storing;
-        zantrel::ExchangePrefs(storing, prefs);
+        zantrel::StorePrefs(storing, prefs);
         zantrel::CPrefsRecord again;
         zantrel::CArchive reloading(storing.Buffer());
-        if (!zantrel::ExchangePrefs(reloading, again) || !(again == prefs))
+        if (!zantrel::LoadPrefs(reloading, again) || !(again == prefs))
             std::abort();
     }
     return 0;

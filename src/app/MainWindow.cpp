@@ -11,10 +11,10 @@
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
+#include "app/MusicPlayerWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
 #include "dialogs/HighScoreDialogRunner.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BackgroundPatterns.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
@@ -128,11 +128,6 @@ void CMainWindow::OnCreate()
     m_musicPlayer = std::make_unique<CMusicPlayerWindow>(this);
     m_musicPlayer->Player().Restore(m_musicPrefs.player.musicOn, m_musicPrefs.player.folder);
     m_musicPlayer->Player().Create("");
-}
-
-QComboBox& CMainWindow::LevelSelector()
-{
-    return *m_levelSelector;
 }
 
 void CMainWindow::EnableUndo(bool enable)

@@ -17,7 +17,6 @@
 #include "files/PrefsFile.h"
 
 class QAction;
-class QComboBox;
 class QKeyEvent;
 class QMenu;
 class QPushButton;
@@ -30,6 +29,10 @@ class CColourCombo;
 class CPropertyChangeWatcher;
 class CMusicPlayerWindow;
 struct COptionCommand;
+
+namespace test {
+class CMainWindowControls;
+}
 
 // The game's only top-level window: the menu bar, a 30-pixel strip with the
 // buttons, the level selector and the score, and the board view below it.
@@ -54,15 +57,6 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QString StartupNotice() const;
 
     CGame& Game() { return m_game; }
-    CBoardView& BoardView() { return *m_boardView; }
-    CScoreDisplay& ScoreDisplay() { return *m_scoreDisplay; }
-    QWidget& Client() { return *m_client; }
-    QComboBox& LevelSelector();
-    QPushButton& UndoButton() { return *m_undoButton; }
-    QAction* CommandAction(int commandId) const;
-    const CLevelList& Levels() const { return m_levels; }
-    bool IsMusicOn() const { return m_musicOn; }
-    CMusicPlayerWindow& MusicPlayer() { return *m_musicPlayer; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +64,11 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The tests reach the children and the state through it.
+    friend class test::CMainWindowControls;
+
+    // The menu item of a command; null when no menu has it.
+    QAction* CommandAction(int commandId) const;
     void OnCreate();
     void CreateMenus();
     void UpdateCommandStates();

@@ -12,11 +12,11 @@
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ColoursDialog.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/GameDesignDialog.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
@@ -121,7 +121,7 @@ void CMainWindow::UpdateCommandStates()
         if (QAction* action = CommandAction(aid.command))
             action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
-        action->setEnabled(!m_game.m_level.m_builtIn);
+        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level));
 }
 
 void CMainWindow::OnCommand(int commandId)

@@ -6,16 +6,18 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "LockFiles.h"
 #include "MainWindow.h"
+#include "OptionCommands.h"
+#include "app/MusicPlayerWindow.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/SavedFrame.h"
-#include "app/MusicPlayerWindow.h"
 #include "view/BoardView.h"
 
 namespace zantrel {
@@ -24,14 +26,15 @@ namespace {
 
 const char* const kPrefFlagsKey = "Config/PrefFlags";
 const char* const kCurrentStyleKey = "Config/CurrentStyle";
-// The aids beyond the game's own options live in a group of their own, and
-// only while one is on: with both off the settings are what they always were.
-const char* const kExtrasGroup = "Extras";
-const char* const kColourSymbolsKey = "Extras/ColourSymbols";
-const char* const kShowClearsKey = "Extras/ShowClears";
+
+QString AidSettingsKey(const CAidCommand& aid)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1StringView(kAidSettingsGroup),
+                                       QLatin1StringView(aid.settingsKey));
+}
 
 // Only a plain "true" or "1" turns an aid on; anything else leaves it off.
-bool ReadSwitch(const char* key)
+bool ReadSwitch(const QString& key)
 {
     const QString text = QSettings().value(key).toString().trimmed().toLower();
     return text == QStringLiteral("true") || text == QStringLiteral("1");
@@ -101,8 +104,8 @@ void CMainWindow::ReadPrefFlags()
 
 void CMainWindow::ReadExtras()
 {
-    m_boardView->SetColourSymbols(ReadSwitch(kColourSymbolsKey));
-    m_boardView->SetShowClears(ReadSwitch(kShowClearsKey));
+    for (const CAidCommand& aid : kAidCommands)
+        (m_boardView->*aid.setOn)(ReadSwitch(AidSettingsKey(aid)));
 }
 
 int CMainWindow::ReadCurrentStyle() const
@@ -118,11 +121,13 @@ void CMainWindow::WriteSettings() const
         return;
     settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
     settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
-    if (m_boardView->ColourSymbols() || m_boardView->ShowClears()) {
-        settings.setValue(kColourSymbolsKey, m_boardView->ColourSymbols());
-        settings.setValue(kShowClearsKey, m_boardView->ShowClears());
+    const bool anyAidOn = std::ranges::any_of(
+        kAidCommands, [this](const CAidCommand& aid) { return (m_boardView->*aid.isOn)(); });
+    if (anyAidOn) {
+        for (const CAidCommand& aid : kAidCommands)
+            settings.setValue(AidSettingsKey(aid), (m_boardView->*aid.isOn)());
     } else {
-        settings.remove(kExtrasGroup);
+        settings.remove(QLatin1StringView(kAidSettingsGroup));
     }
     settings.sync();
     if (settings.status() != QSettings::NoError)

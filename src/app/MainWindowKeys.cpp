@@ -33,7 +33,7 @@ bool CMainWindow::OnPlayKey(const QKeyEvent& key)
     if (key.key() == Qt::Key_Space) {
         // The space bar turns the held piece when released, and never presses a button.
         if (!pressed && !key.isAutoRepeat())
-            m_game.OnBoardRightClick();
+            m_game.TurnHeldPiece();
         return true;
     }
     if (WithControl(key, Qt::Key_Z) || WithControl(key, Qt::Key_N) || WithControl(key, Qt::Key_Q)) {
@@ -57,8 +57,10 @@ bool CMainWindow::OnPlayKey(const QKeyEvent& key)
         return true;
     case Qt::Key_Escape:
         // Puts the held piece back as Undo does; without one it does nothing.
-        if (pressed && !key.isAutoRepeat() && m_game.GetMode() == kModeHolding)
-            OnUndoButton();
+        if (pressed && !key.isAutoRepeat() && m_game.GetMode() == kModeHolding) {
+            m_game.PutBackHeldPiece();
+            GiveFocusToSink();
+        }
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -19,7 +19,7 @@ struct COptionCommand {
 };
 
 // In menu order.
-inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
+inline constexpr auto kOptionCommands = std::to_array<COptionCommand>({
     {kCmdSoundOn, "Sound On", &kSoundOption},
     {kCmdMusicOn, "Music On", nullptr},
     {kCmdScoreAnimation, "Score Animation", &kScoreAnimationOption},
@@ -27,22 +27,28 @@ inline constexpr std::array<COptionCommand, 7> kOptionCommands = {{
     {kCmdAnimateNewPieces, "Animate New Pieces", &kAnimateNewPiecesOption},
     {kCmdRulesInCaption, "Rules In Caption", &kRulesInCaptionOption},
     {kCmdStartMaximised, "Start Maximised", &kStartMaximisedOption},
-}};
+});
+
+// The settings group of the aids. It is written only while an aid is on: with
+// every aid off the settings are what they always were.
+inline constexpr const char* kAidSettingsGroup = "Extras";
 
 // A checkable item of the aids after a separator at the end of "Prefs": off
-// by default, kept by the board view, in the settings group "Extras".
+// by default, kept by the board view, saved under its key in kAidSettingsGroup.
 struct CAidCommand {
     CommandId command;
     const char* text;
+    const char* settingsKey;
     bool (CBoardView::*isOn)() const;
     void (CBoardView::*setOn)(bool);
 };
 
 // In menu order.
-inline constexpr std::array<CAidCommand, 2> kAidCommands = {{
-    {kCmdColourSymbols, "Colour Symbols", &CBoardView::ColourSymbols, &CBoardView::SetColourSymbols},
-    {kCmdShowClears, "Show Clears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
-}};
+inline constexpr auto kAidCommands = std::to_array<CAidCommand>({
+    {kCmdColourSymbols, "Colour Symbols", "ColourSymbols", &CBoardView::ColourSymbols,
+     &CBoardView::SetColourSymbols},
+    {kCmdShowClears, "Show Clears", "ShowClears", &CBoardView::ShowClears, &CBoardView::SetShowClears},
+});
 
 // The row of a command; null when the command is no option.
 constexpr const COptionCommand* FindOptionCommand(int command)

@@ -5,36 +5,23 @@
 
 namespace zantrel {
 
-namespace {
-
-constexpr SoundId kGameSounds[] = {kSoundHighScore, kSoundTake,   kSoundDrop, kSoundNoHighScore,
-                                   kSoundUndo,      kSoundRotate, kSoundClear};
-
-} // namespace
-
-const char* CSoundPlayer::ResourcePath(SoundId sound)
+QString CSoundPlayer::ResourcePath(SoundId sound)
 {
-    switch (sound) {
-    case kSoundHighScore: return ":/sounds/high-score.wav";
-    case kSoundTake: return ":/sounds/take.wav";
-    case kSoundDrop: return ":/sounds/drop.wav";
-    case kSoundNoHighScore: return ":/sounds/no-high-score.wav";
-    case kSoundUndo: return ":/sounds/undo.wav";
-    case kSoundRotate: return ":/sounds/rotate.wav";
-    case kSoundClear: return ":/sounds/clear.wav";
-    }
-    return "";
+    for (const CSound& row : kSounds)
+        if (row.id == sound)
+            return QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(row.fileStem));
+    return {};
 }
 
 CSoundPlayer::CSoundPlayer(IEffectChannel& channel) : m_channel(channel)
 {
-    for (SoundId sound : kGameSounds) {
-        QFile file(QString::fromLatin1(ResourcePath(sound)));
+    for (const CSound& row : kSounds) {
+        QFile file(ResourcePath(row.id));
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = file.readAll();
-        m_channel.Load(sound, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())));
+        m_channel.Load(row.id, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())));
     }
 }
 

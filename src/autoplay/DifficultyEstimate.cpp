@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GreedyPlayer.h"
-#include "HeadlessBoardView.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 
@@ -14,17 +13,16 @@ std::optional<CDifficultyEstimate> EstimateDifficulty(const CLevel& level, const
 {
     CRandom random;
     random.Seed(options.seed);
-    CHeadlessBoardView view;
+    // No windows: the moves work alone.
     CGame game(random);
     game.m_soundOn = false;
     game.m_level = level;
-    game.AttachViews(&view, nullptr);
 
     CDifficultyEstimate estimate;
     long long pieces = 0;
     const auto goOn = [&cancelled](const CGreedyGame&) { return !cancelled || !cancelled(); };
     for (int g = 0; g < options.games; ++g) {
-        const CGreedyGame played = PlayGreedyGame(game, view, options.maxPieces, goOn);
+        const CGreedyGame played = PlayGreedyGame(game, options.maxPieces, goOn);
         if (played.aborted)
             return std::nullopt;
         pieces += played.pieces;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "HeadlessBoardView.h"
 #include "engine/ClearingSearch.h"
 #include "engine/Game.h"
 
@@ -95,15 +94,14 @@ std::optional<CGreedyMove> ChooseGreedyMove(const CGame& game)
     return CGreedyMove{best.turns, best.x, best.y};
 }
 
-CGreedyGame PlayGreedyGame(CGame& game, const CHeadlessBoardView& view, int maxPieces,
+CGreedyGame PlayGreedyGame(CGame& game, int maxPieces,
                            const std::function<bool(const CGreedyGame&)>& afterMove)
 {
     game.NewGame(true);
     CGreedyGame result;
     while (true) {
         const int scoreBefore = game.GetScore();
-        auto [slotX, slotY] = CHeadlessBoardView::PointOfSlot(0);
-        game.OnBoardClick(slotX, slotY);
+        game.TakeFromQueue();
         if (game.GetMode() == kModeChoosing) {
             // The piece fitted nowhere: the game-over sequence has already begun a new game.
             result.score = scoreBefore;
@@ -113,9 +111,8 @@ CGreedyGame PlayGreedyGame(CGame& game, const CHeadlessBoardView& view, int maxP
         if (!move)
             return result; // unreachable: a held piece always fits somewhere
         for (int t = 0; t < move->turns; ++t)
-            game.OnBoardRightClick();
-        auto [cellX, cellY] = view.PointOfCell(move->x, move->y);
-        game.OnBoardClick(cellX, cellY);
+            game.TurnHeldPiece();
+        game.DropHeldPieceAt(move->x, move->y);
         ++result.pieces;
         if (afterMove && !afterMove(result)) {
             result.aborted = true;

@@ -6,7 +6,6 @@
 namespace zantrel {
 
 class CGame;
-class CHeadlessBoardView;
 
 // Where the greedy player drops the held piece: after `turns` quarter turns,
 // with its centre on cell (x, y).
@@ -28,11 +27,11 @@ struct CGreedyGame {
     bool aborted = false; // the caller's check after a move said stop
 };
 
-// Plays one game on `game`, which is attached to `view`, from a new deal until
-// a taken piece fits nowhere (the game then starts a new game itself) or
-// maxPieces pieces are down. afterMove is asked after every drop; when it
-// answers false the game ends there, aborted.
-CGreedyGame PlayGreedyGame(CGame& game, const CHeadlessBoardView& view, int maxPieces,
+// Plays one game on `game` from a new deal until a taken piece fits nowhere
+// (the game then starts a new game itself) or maxPieces pieces are down.
+// afterMove is asked after every drop; when it answers false the game ends
+// there, aborted.
+CGreedyGame PlayGreedyGame(CGame& game, int maxPieces,
                            const std::function<bool(const CGreedyGame&)>& afterMove);
 
 } // namespace zantrel

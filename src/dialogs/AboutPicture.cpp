@@ -24,7 +24,7 @@ CColour Blend(CColour from, CColour to, int step, int steps)
 
 CColour PieceColour(int index)
 {
-    return CBoardView::kStartColours[index];
+    return kStartUpPieceColours[index];
 }
 
 // A cell as the board draws it: a black separator, then the bevelled square.

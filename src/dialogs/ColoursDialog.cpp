@@ -122,7 +122,7 @@ void CColoursDialog::OnInitDialog()
 {
     for (int k = 0; k < kColourCount; ++k)
         m_swatches[k]->SetColour(m_colours[k]);
-    m_pattern = std::clamp(m_pattern, 0, kPatternCount - 1);
+    m_pattern = ClampBackgroundPattern(m_pattern);
     ShowPattern();
 }
 
@@ -144,7 +144,7 @@ void CColoursDialog::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_previewRect.ToQRect().contains(point)) {
-        m_pattern = (m_pattern + 1) % kPatternCount;
+        m_pattern = (m_pattern + 1) % kBackgroundPatternCount;
         ShowPattern();
     }
     QDialog::mouseReleaseEvent(event);

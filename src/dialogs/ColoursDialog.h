@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "engine/BoardAppearance.h"
 #include "view/Drawing.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class CColoursDialog : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kColourCount = 10;
+    static constexpr int kColourCount = kPieceColourCount;
     static constexpr int kFirstSwatchId = 1036;
     using CColourTable = std::array<CColour, kColourCount>;
     // What the Default button brings back.

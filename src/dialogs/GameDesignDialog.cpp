@@ -140,7 +140,7 @@ void CGameDesignDialog::OnInitDialog()
     m_cancelButton->SetFaces(
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
-    ExchangeLevel(false);
+    ShowLevel();
     setWindowTitle(m_viewOnly ? tr("Rules of current level (changes will be ignored)")
                               : tr("Zantrel! Game Design Dialog"));
     ConnectRuleChanges();
@@ -189,13 +189,14 @@ void CGameDesignDialog::SaveRulesInto(CLevel& level) const
     level.m_extraEvil = m_extraEvilBox->isChecked();
 }
 
-void CGameDesignDialog::ExchangeLevel(bool save)
+void CGameDesignDialog::SaveLevel()
 {
-    if (save) {
-        SaveRulesInto(m_level);
-        m_level.SetName(m_nameBox->text().toLatin1().toStdString()); // cut to 39 bytes
-        return;
-    }
+    SaveRulesInto(m_level);
+    m_level.SetName(m_nameBox->text().toLatin1().toStdString()); // cut to 39 bytes
+}
+
+void CGameDesignDialog::ShowLevel()
+{
     m_boardSizeSpinner->SetValue(m_level.m_boardSize);
     m_rectWidthSpinner->SetValue(m_level.m_rectWidth);
     m_rectHeightSpinner->SetValue(m_level.m_rectHeight);
@@ -222,7 +223,7 @@ void CGameDesignDialog::keyPressEvent(QKeyEvent* event)
 
 void CGameDesignDialog::OnOkay()
 {
-    ExchangeLevel(true);
+    SaveLevel();
     accept();
 }
 

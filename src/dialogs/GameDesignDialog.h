@@ -58,8 +58,10 @@ class CGameDesignDialog : public QDialog {
     void CreateControls();
     void OnInitDialog();
     void OnOkay();
-    // Moves the record into the controls (save false) or back (save true).
-    void ExchangeLevel(bool save);
+    // The controls from the record, when the dialog opens.
+    void ShowLevel();
+    // The record from the controls, at OK: the rules and the name.
+    void SaveLevel();
     // The eight rules as the controls show them, into `level`.
     void SaveRulesInto(CLevel& level) const;
     void ConnectRuleChanges();

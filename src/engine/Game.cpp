@@ -43,10 +43,10 @@ void CGame::SetPrefFlags(int flags)
         this->*option->flag = (flags & option->prefBit) != 0;
 }
 
-void CGame::PlaySound(SoundId sound, bool noStop)
+void CGame::PlaySound(SoundId sound)
 {
     if (m_soundOn && m_sound)
-        m_sound->Play(sound, noStop);
+        m_sound->Play(sound, !MayCutOff(sound));
 }
 
 void CGame::EnableUndo(bool on)
@@ -55,37 +55,11 @@ void CGame::EnableUndo(bool on)
         m_undoControl->EnableUndo(on);
 }
 
-void CGame::OnBoardClick(int x, int y)
+void CGame::TakeFromQueue()
 {
-    if (m_mode == kModeChoosing)
-        TakePiece(x, y);
-    else
-        DropPiece(x, y);
-}
-
-void CGame::OnBoardRightClick()
-{
-    if (m_mode != kModeHolding)
+    if (m_mode != kModeChoosing)
         return;
-    PlaySound(kSoundRotate, true);
-    m_held.Rotate();
-    if (m_view)
-        m_view->RedrawHeldPiece();
-}
-
-void CGame::OnBoardMouseMove(int x, int y)
-{
-    if (m_mode != kModeHolding || !m_view)
-        return;
-    m_view->SetPointer(x, y);
-    m_view->RedrawHeldPiece();
-}
-
-void CGame::TakePiece(int x, int y)
-{
-    if (!m_view || m_view->QueueSlotFromPoint(x, y) != 0)
-        return;
-    PlaySound(kSoundTake, true);
+    PlaySound(kSoundTake);
     // Only a saved game can leave the queue empty; deal before taking from it.
     if (m_queue.empty())
         RefillQueue();
@@ -95,20 +69,32 @@ void CGame::TakePiece(int x, int y)
     m_mode = kModeHolding;
     m_undoAvailable = true;
     EnableUndo(true);
-    m_view->SetPointer(x, y);
-    m_view->StartNewPieceAnimation(m_animateNewPieces);
+    if (m_view)
+        m_view->StartNewPieceAnimation(m_animateNewPieces);
     if (!m_board.FitsAnywhere(m_held))
         RunGameOver();
 }
 
-void CGame::DropPiece(int x, int y)
+void CGame::TurnHeldPiece()
 {
-    if (!m_view)
+    if (m_mode != kModeHolding)
         return;
-    auto [cx, cy] = m_view->CellFromPoint(x, y);
-    if (cx < 0)
+    PlaySound(kSoundRotate);
+    m_held.Rotate();
+    if (m_view)
+        m_view->RedrawHeldPiece();
+}
+
+void CGame::DropHeldPieceAt(int column, int row)
+{
+    // The view hands on any cell of the grid it laid out for the level, which
+    // may be larger than a board read from a saved game: the piece is tried
+    // there all the same (it fits only with every cell on the board). Only a
+    // cell no board can have is refused.
+    if (m_mode != kModeHolding || column < 0 || row < 0 || column >= CBoard::kMaxSide ||
+        row >= CBoard::kMaxSide)
         return;
-    m_held.SetPosition(cx, cy);
+    m_held.SetPosition(column, row);
     m_undoBoard = m_board;
     if (!m_board.Place(m_held))
         return;
@@ -131,12 +117,28 @@ void CGame::DropPiece(int x, int y)
                  });
     if (!m_cleared.empty()) {
         PlaySound(kSoundClear);
-        m_view->StartFade(m_fadingSectors);
-    } else {
+        if (m_view)
+            m_view->StartFade(m_fadingSectors);
+    } else if (m_view) {
         m_view->RedrawBoard();
     }
     m_mode = kModeChoosing;
     m_held.Clear();
+    if (m_view)
+        m_view->RedrawHeldPiece();
+}
+
+void CGame::PutBackHeldPiece()
+{
+    if (m_mode == kModeHolding)
+        Undo();
+}
+
+void CGame::OnBoardMouseMove(int x, int y)
+{
+    if (m_mode != kModeHolding || !m_view)
+        return;
+    m_view->SetPointer(x, y);
     m_view->RedrawHeldPiece();
 }
 

@@ -17,8 +17,8 @@ namespace zantrel {
 
 class CArchive;
 
-// What a click on the board does: take the head of the queue, or drop the held
-// piece. The values are those the simulator prints.
+// Which moves apply: taking the head of the queue, or turning, dropping and
+// putting back the held piece. The values are those the simulator prints.
 enum GameMode : std::int32_t {
     kModeChoosing = 0, // no piece held
     kModeHolding = 1,  // a piece follows the pointer
@@ -61,9 +61,20 @@ class CGame {
     }
     void AttachSound(ISoundPlayer* sound) { m_sound = sound; }
 
-    // The player's input, in view client coordinates.
-    void OnBoardClick(int x, int y);
-    void OnBoardRightClick();
+    // The player's moves, in board cells. Each does nothing where it does not
+    // apply: taking while a piece is held, the others while none is.
+    // Takes the head of the queue (a click on queue slot 0). The view draws the
+    // piece at its pointer, so a view sets that first.
+    void TakeFromQueue();
+    // A quarter turn of the held piece (the right click).
+    void TurnHeldPiece();
+    // Drops the held piece with its position at that cell (a click on it);
+    // where it does not fit, the piece stays held, at its new position. A cell
+    // beyond the largest board is ignored.
+    void DropHeldPieceAt(int column, int row);
+    // Puts the held piece back at the head of the queue, as Undo does (Escape).
+    void PutBackHeldPiece();
+    // The pointer, in view client coordinates: the held piece follows it.
     void OnBoardMouseMove(int x, int y);
 
     void Undo();
@@ -104,11 +115,9 @@ class CGame {
     bool m_startMaximised = true;
 
   private:
-    void TakePiece(int x, int y);
-    void DropPiece(int x, int y);
     void RunGameOver();
     int PointsForClear(const CCellRect& rect, int regionCells) const;
-    void PlaySound(SoundId sound, bool noStop = false);
+    void PlaySound(SoundId sound);
     void EnableUndo(bool on);
 
     CRandom& m_random;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "Level.h"
 #include "Sounds.h"
 
@@ -15,10 +13,7 @@ namespace zantrel {
 class IBoardView {
   public:
     virtual ~IBoardView() = default;
-    // The board cell under a client point, or (-1, -1) outside the board.
-    virtual std::pair<int, int> CellFromPoint(int x, int y) const = 0;
-    // The queue slot under a client point (0 = head of the queue), or -1.
-    virtual int QueueSlotFromPoint(int x, int y) const = 0;
+    // Where the pointer is, in client coordinates: the held piece is drawn there.
     virtual void SetPointer(int x, int y) = 0;
     virtual void RedrawHeldPiece() = 0;
     virtual void RedrawBoard() = 0;
@@ -62,8 +57,9 @@ class IGameOverDialog {
 class ISoundPlayer {
   public:
     virtual ~ISoundPlayer() = default;
-    // Starts a sound and returns at once. A no-stop sound is skipped while
-    // another one plays; any other sound replaces the one playing.
+    // Starts a sound and returns at once. A no-stop sound (one whose row in
+    // kSounds may not cut off) is skipped while another one plays; any other
+    // sound replaces the one playing.
     virtual void Play(SoundId sound, bool noStop) = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Game.h"
 
@@ -25,12 +26,16 @@ inline constexpr CGameOption kRulesInCaptionOption{&CGame::m_rulesInCaption, kPr
 inline constexpr CGameOption kStartMaximisedOption{&CGame::m_startMaximised, kPrefStartMaximised, nullptr};
 
 // Every option of "PrefFlags"; GetPrefFlags and SetPrefFlags are read from this list.
-inline constexpr std::array<const CGameOption*, 6> kGameOptions = {
-    &kSoundOption,          &kScoreAnimationOption, &kFadingSectorsOption, &kAnimateNewPiecesOption,
-    &kRulesInCaptionOption, &kStartMaximisedOption,
-};
+inline constexpr auto kGameOptions = std::to_array<const CGameOption*>({
+    &kSoundOption,
+    &kScoreAnimationOption,
+    &kFadingSectorsOption,
+    &kAnimateNewPiecesOption,
+    &kRulesInCaptionOption,
+    &kStartMaximisedOption,
+});
 
-constexpr int PrefBitsOf(const std::array<const CGameOption*, 6>& options)
+constexpr int PrefBitsOf(std::span<const CGameOption* const> options)
 {
     int bits = 0;
     for (const CGameOption* option : options)

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int32_t kLevelFileVersion = 1;
 
+} // namespace
+
 void StoreLevels(CArchive& archive, const CLevelList& levels)
 {
     archive.WriteInt32(kLevelFileVersion);
@@ -23,14 +25,8 @@ void StoreLevels(CArchive& archive, const CLevelList& levels)
         level.Serialize(archive);
 }
 
-} // namespace
-
-bool ExchangeLevels(CArchive& archive, CLevelList& levels)
+bool LoadLevels(CArchive& archive, CLevelList& levels)
 {
-    if (archive.IsStoring()) {
-        StoreLevels(archive, levels);
-        return true;
-    }
     levels.RemoveAll();
     try {
         archive.ReadInt32(); // version, not examined
@@ -52,7 +48,7 @@ EFileCondition LoadLevelFile(const std::filesystem::path& folder, CLevelList& le
 {
     levels.RemoveAll();
     return LoadFileBytes(folder / kLevelFileName,
-                         [&levels](CArchive& archive) { return ExchangeLevels(archive, levels); });
+                         [&levels](CArchive& archive) { return LoadLevels(archive, levels); });
 }
 
 bool StoreLevelFile(const std::filesystem::path& folder, const CLevelList& levels)

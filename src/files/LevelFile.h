@@ -9,16 +9,18 @@ namespace zantrel {
 class CArchive;
 class CLevelList;
 
-// "gsdata.sav" in the archive's direction: int32 version 1, int32 count, then
-// the 300-byte records in list order. Loading empties the list first and then
+// "gsdata.sav" into a storing archive: int32 version 1, int32 count, then the
+// 300-byte records in list order.
+void StoreLevels(CArchive& archive, const CLevelList& levels);
+// "gsdata.sav" from a loading archive. Empties the list first and then
 // appends every whole record in file order, with its values as they stand
 // (the level is brought into range where it is played, CLevel::Playable). A
 // count that is negative or larger than the records present reads the
 // records present. Returns false when the file was not read whole: such a
 // count, a short record at the end or bytes beyond the counted records.
-bool ExchangeLevels(CArchive& archive, CLevelList& levels);
+bool LoadLevels(CArchive& archive, CLevelList& levels);
 
-// "gsdata.sav" in the folder, read as ExchangeLevels reads it, and what was
+// "gsdata.sav" in the folder, read as LoadLevels reads it, and what was
 // found of it. A file that cannot be read leaves an empty list.
 EFileCondition LoadLevelFile(const std::filesystem::path& folder, CLevelList& levels);
 // False when "gsdata.sav" cannot be written; the old file then stays.

@@ -38,14 +38,16 @@ void CMusicPlayerSettings::Serialize(CArchive& archive)
     folder = text.substr(0, text.find('\0'));
 }
 
-bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
+void StoreMusicPrefs(CArchive& archive, const CMusicPrefs& prefs)
 {
-    if (archive.IsStoring()) {
-        archive.WriteInt32(kMusicPrefsTag);
-        archive.WriteInt32(prefs.musicOn ? 1 : 0);
-        prefs.player.Serialize(archive);
-        return true;
-    }
+    archive.WriteInt32(kMusicPrefsTag);
+    archive.WriteInt32(prefs.musicOn ? 1 : 0);
+    CMusicPlayerSettings player = prefs.player; // Serialize serves both directions
+    player.Serialize(archive);
+}
+
+bool LoadMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
+{
     try {
         if (archive.ReadInt32() != kMusicPrefsTag)
             return false;
@@ -60,14 +62,15 @@ bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
 EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
 {
     return LoadFileBytes(folder / kMusicPrefsFileName,
-                         [&prefs](CArchive& archive) { return ExchangeMusicPrefs(archive, prefs); });
+                         [&prefs](CArchive& archive) { return LoadMusicPrefs(archive, prefs); });
 }
 
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs)
 {
-    CMusicPrefs stored = prefs;
-    return StoreFileBytes(folder / kMusicPrefsFileName,
-                          [&stored](CArchive& archive) { return ExchangeMusicPrefs(archive, stored); });
+    return StoreFileBytes(folder / kMusicPrefsFileName, [&prefs](CArchive& archive) {
+        StoreMusicPrefs(archive, prefs);
+        return true;
+    });
 }
 
 } // namespace zantrel

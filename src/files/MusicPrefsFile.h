@@ -29,14 +29,16 @@ struct CMusicPrefs {
     bool operator==(const CMusicPrefs&) const = default;
 };
 
-// "V3PREFS.SAV" in the archive's direction. Loading stops at a wrong file tag
-// with nothing changed, and a wrong player tag leaves the player's settings as
-// they were; a body that ends early keeps what was read before the end.
-// Returns false for a wrong file tag or a body that ends early.
-bool ExchangeMusicPrefs(CArchive& archive, CMusicPrefs& prefs);
+// "V3PREFS.SAV" into a storing archive: tag 533833, the music switch, the player's settings.
+void StoreMusicPrefs(CArchive& archive, const CMusicPrefs& prefs);
+// "V3PREFS.SAV" from a loading archive. Stops at a wrong file tag with nothing
+// changed, and a wrong player tag leaves the player's settings as they were; a
+// body that ends early keeps what was read before the end. Returns false for a
+// wrong file tag or a body that ends early.
+bool LoadMusicPrefs(CArchive& archive, CMusicPrefs& prefs);
 
 // "V3PREFS.SAV" in the folder, and what was found of it; what was taken
-// before a failure is as ExchangeMusicPrefs describes.
+// before a failure is as LoadMusicPrefs describes.
 EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs);
 // False when "V3PREFS.SAV" cannot be written; the old file then stays.
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs);

@@ -36,17 +36,7 @@ CWindowPlacement ReadPlacement(CArchive& archive)
     return placement;
 }
 
-void StorePrefs(CArchive& archive, const CPrefsRecord& prefs)
-{
-    WritePlacement(archive, prefs.placement);
-    archive.WriteInt32(kPrefsTag);
-    for (std::uint32_t colour : prefs.colours)
-        archive.WriteUInt32(colour & kColourMask);
-    archive.WriteInt32(prefs.backgroundPattern);
-    archive.WriteInt32(kPrefsTag);
-}
-
-bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
+bool LoadWholePrefs(CArchive& archive, CPrefsRecord& prefs)
 {
     CWindowPlacement placement = ReadPlacement(archive);
     std::int32_t tag = archive.ReadInt32();
@@ -69,19 +59,20 @@ bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
 
 } // namespace
 
-std::int32_t ClampBackgroundPattern(std::int32_t pattern)
+void StorePrefs(CArchive& archive, const CPrefsRecord& prefs)
 {
-    return std::clamp(pattern, 0, kBackgroundPatternCount - 1);
+    WritePlacement(archive, prefs.placement);
+    archive.WriteInt32(kPrefsTag);
+    for (std::uint32_t colour : prefs.colours)
+        archive.WriteUInt32(colour & kColourMask);
+    archive.WriteInt32(prefs.backgroundPattern);
+    archive.WriteInt32(kPrefsTag);
 }
 
-bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
+bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
 {
-    if (archive.IsStoring()) {
-        StorePrefs(archive, prefs);
-        return true;
-    }
     try {
-        return LoadPrefs(archive, prefs);
+        return LoadWholePrefs(archive, prefs);
     } catch (const CArchiveError&) {
         return false;
     }
@@ -90,7 +81,7 @@ bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs)
 EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs)
 {
     return LoadFileBytes(folder / kPrefsFileName,
-                         [&prefs](CArchive& archive) { return ExchangePrefs(archive, prefs); });
+                         [&prefs](CArchive& archive) { return LoadPrefs(archive, prefs); });
 }
 
 bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs)

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "FileExchange.h"
-#include "PieceColours.h"
+#include "engine/BoardAppearance.h"
 
 namespace zantrel {
 
@@ -48,18 +48,18 @@ struct CPrefsRecord {
     bool operator==(const CPrefsRecord&) const = default;
 };
 
-// Below 0 becomes 0, above 6 becomes 6.
-std::int32_t ClampBackgroundPattern(std::int32_t pattern);
-
-// The 96 bytes of "prefs.sav" in the archive's direction; the older 48-byte form
-// (placement and tag 1333166) is read too. Loading returns true when the whole
-// file was read, and only then takes the placement. When the colours and the
-// pattern were read before a failure they stay taken: the colours only all ten
-// together, the pattern clamped. Colours lose anything in their top byte.
-bool ExchangePrefs(CArchive& archive, CPrefsRecord& prefs);
+// The 96 bytes of "prefs.sav" into a storing archive. Colours lose anything in
+// their top byte.
+void StorePrefs(CArchive& archive, const CPrefsRecord& prefs);
+// "prefs.sav" from a loading archive; the older 48-byte form (placement and
+// tag 1333166) is read too. True when the whole file was read, and only then
+// the placement is taken. When the colours and the pattern were read before a
+// failure they stay taken: the colours only all ten together, the pattern
+// clamped. Colours lose anything in their top byte.
+bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs);
 
 // "prefs.sav" in the folder, and what was found of it; what was taken before a
-// failure is as ExchangePrefs describes.
+// failure is as LoadPrefs describes.
 EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs);
 // False when "prefs.sav" cannot be written; the old file then stays.
 bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs);

@@ -17,7 +17,7 @@ struct CPatternRecipe {
     QImage (*draw)(int width, int height);
 };
 
-constexpr std::array<CPatternRecipe, kPatternCount> kRecipes = {{
+constexpr std::array<CPatternRecipe, kBackgroundPatternCount> kRecipes = {{
     {128, 128, DrawStoneSlabs},
     {128, 128, DrawMarbledRipples},
     {96, 96, DrawContourBands},
@@ -32,15 +32,15 @@ struct CTile {
     std::atomic<bool> drawn = false;
 };
 
-std::array<QImage, kPatternCount>& DrawnTiles()
+std::array<QImage, kBackgroundPatternCount>& DrawnTiles()
 {
-    static std::array<QImage, kPatternCount> tiles;
+    static std::array<QImage, kBackgroundPatternCount> tiles;
     return tiles;
 }
 
 CTile& TileState(int index)
 {
-    static std::array<CTile, kPatternCount> states;
+    static std::array<CTile, kBackgroundPatternCount> states;
     return states.at(static_cast<std::size_t>(index));
 }
 
@@ -65,7 +65,7 @@ bool IsBackgroundPatternTileDrawn(int index)
 
 void PrepareBackgroundPatternTile(int index)
 {
-    static std::array<std::future<void>, kPatternCount> drawings;
+    static std::array<std::future<void>, kBackgroundPatternCount> drawings;
     std::future<void>& drawing = drawings.at(static_cast<std::size_t>(index));
     if (drawing.valid() || IsBackgroundPatternTileDrawn(index))
         return;
@@ -76,9 +76,9 @@ void PrepareBackgroundPatternTile(int index)
     }
 }
 
-const std::array<QImage, kPatternCount>& BackgroundPatternTiles()
+const std::array<QImage, kBackgroundPatternCount>& BackgroundPatternTiles()
 {
-    for (int i = 0; i < kPatternCount; ++i)
+    for (int i = 0; i < kBackgroundPatternCount; ++i)
         BackgroundPatternTile(i);
     return DrawnTiles();
 }

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <array>
 
-namespace zantrel {
+#include "engine/BoardAppearance.h"
 
-inline constexpr int kPatternCount = 7;
+namespace zantrel {
 
 // The background tiles, shared read-only by every board view and the colours
 // dialog; which one is shown is each board view's own setting. A tile is drawn
@@ -16,9 +16,9 @@ bool IsBackgroundPatternTileDrawn(int index);
 // Starts drawing tile index on a thread of its own, so that a window that is
 // still being built finds it drawn when it first needs it.
 void PrepareBackgroundPatternTile(int index);
-// All seven, for pictures that show them side by side.
-const std::array<QImage, kPatternCount>& BackgroundPatternTiles();
-// Draws tile index (0 to 6) afresh.
+// All of them, for pictures that show them side by side.
+const std::array<QImage, kBackgroundPatternCount>& BackgroundPatternTiles();
+// Draws tile index (0 to kBackgroundPatternCount - 1) afresh.
 QImage MakeBackgroundPattern(int index);
 
 } // namespace zantrel

@@ -27,11 +27,6 @@ QPoint PixelOf(const QMouseEvent& event)
 
 } // namespace
 
-const CBoardView::CColourTable CBoardView::kStartColours = {
-    Rgb(255, 0, 0),   Rgb(255, 255, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),     Rgb(255, 0, 255),
-    Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(128, 0, 128),
-};
-
 CBoardView::CBoardView(QWidget* parent) : QWidget(parent), m_slotGrids(CGame::kQueueSlots)
 {
     // Every pixel comes from the two images, so Qt need not clear anything first.
@@ -50,7 +45,7 @@ void CBoardView::ApplyColours()
 
 void CBoardView::SetBackgroundPattern(int pattern)
 {
-    m_backgroundPattern = std::clamp(pattern, 0, kPatternCount - 1);
+    m_backgroundPattern = ClampBackgroundPattern(pattern);
 }
 
 bool CBoardView::IsGameRunning() const
@@ -214,15 +209,9 @@ void CBoardView::paintEvent(QPaintEvent* event)
         PaintHeldPicture(painter);
 }
 
-// Catching up changes the back image only, never what the window shows.
-const QImage& CBoardView::BackImage() const
-{
-    const_cast<CBoardView*>(this)->CatchUpBackImage();
-    return m_backImage;
-}
-
 const QImage& CBoardView::ScreenImage() const
 {
+    // Catching up changes the back image only, never what the window shows.
     const_cast<CBoardView*>(this)->CatchUpBackImage();
     m_screenPicture = m_backImage.copy();
     for (const QRect& r : m_layerArea)
@@ -277,9 +266,28 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint point = PixelOf(*event);
     if (event->button() == Qt::LeftButton)
-        m_game->OnBoardClick(point.x(), point.y());
+        ClickAt(point);
     else if (event->button() == Qt::RightButton)
-        m_game->OnBoardRightClick();
+        m_game->TurnHeldPiece();
+}
+
+void CBoardView::ClickAt(QPoint point)
+{
+    if (m_game->GetMode() == kModeChoosing) {
+        if (QueueSlotFromPoint(point.x(), point.y()) == 0)
+            TakeFromQueueAt(point);
+        return;
+    }
+    const auto [column, row] = CellFromPoint(point.x(), point.y());
+    if (column >= 0)
+        m_game->DropHeldPieceAt(column, row);
+}
+
+void CBoardView::TakeFromQueueAt(QPoint point)
+{
+    // The taken piece is first drawn where the click was.
+    SetPointer(point.x(), point.y());
+    m_game->TakeFromQueue();
 }
 
 void CBoardView::mouseMoveEvent(QMouseEvent* event)

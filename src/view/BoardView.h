@@ -14,6 +14,7 @@
 #include "CellGrid.h"
 #include "Drawing.h"
 #include "ImageMemory.h"
+#include "engine/BoardAppearance.h"
 #include "engine/GameInterfaces.h"
 #include "engine/Piece.h"
 
@@ -24,6 +25,10 @@ namespace zantrel {
 class CBoard;
 class CGame;
 class CPiece;
+
+namespace test {
+class CBoardViewInternals;
+}
 
 // The board window: the background pattern, the board in its frame, the four
 // queue slots, the placed pieces, the held piece under the pointer, and the two
@@ -36,7 +41,7 @@ class CBoardView : public QWidget, public IBoardView {
     Q_OBJECT
 
   public:
-    static constexpr int kColourCount = 10;
+    static constexpr int kColourCount = kPieceColourCount;
     static constexpr int kBevelDepth = 6;
     static constexpr int kAnimationTimerId = 1;
     static constexpr int kAnimationPeriodMs = 100;
@@ -45,7 +50,6 @@ class CBoardView : public QWidget, public IBoardView {
     static constexpr int kCompactDelayMs = 2000;
 
     using CColourTable = std::array<CColour, kColourCount>;
-    static const CColourTable kStartColours;
 
     explicit CBoardView(QWidget* parent = nullptr);
 
@@ -56,8 +60,8 @@ class CBoardView : public QWidget, public IBoardView {
     // The piece colours, indexed by a cell's colour; ApplyColours shows a change.
     CColourTable& Colours() { return m_colours; }
     const CColourTable& Colours() const { return m_colours; }
-    // The pattern tiled behind the board, 0 to 6; a value outside becomes the
-    // nearest of them. ApplyColours shows a change.
+    // The pattern tiled behind the board, 0 to kBackgroundPatternCount - 1; a
+    // value outside becomes the nearest of them. ApplyColours shows a change.
     int BackgroundPattern() const { return m_backgroundPattern; }
     void SetBackgroundPattern(int pattern);
     // Repaints everything after a change of the colours or the background pattern.
@@ -74,14 +78,15 @@ class CBoardView : public QWidget, public IBoardView {
     void SetBoardSize(int width, int height, int slotCount) override;
     void RedrawAll() override;
     void RedrawBoard() override;
-    void DrawQueueSlot(int slot);
 
-    std::pair<int, int> CellFromPoint(int x, int y) const override;
-    int QueueSlotFromPoint(int x, int y) const override;
+    // The board cell under a client point, or (-1, -1) outside the board.
+    std::pair<int, int> CellFromPoint(int x, int y) const;
+    // The queue slot under a client point (0 = head of the queue), or -1.
+    int QueueSlotFromPoint(int x, int y) const;
     void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
     void RedrawHeldPiece() override;
 
-    // Keyboard play: the very calls on the game that clicks and pointer moves
+    // Keyboard play: the very moves on the game that clicks and pointer moves
     // make. Enter without a held piece takes one as a click on slot 0 does and
     // brings it to the start cell; holding one, Enter drops it as a left click
     // where it is drawn. An arrow moves the held piece a cell, never off the
@@ -92,36 +97,8 @@ class CBoardView : public QWidget, public IBoardView {
 
     void StartFade(bool on) override;
     void StartNewPieceAnimation(bool on) override;
-    void DrawSlideFrame(int slot, int frame);
-    // Dispatches a tick of one of the view's timers.
-    void OnTimer(int timerId);
-    void AnimationTick();
-    // The animation timer is armed only while a fade or a slide is under way.
-    bool IsAnimationTimerArmed() const { return m_animationTimer.isActive(); }
-    // The memory under the back image, in device pixels.
-    QSize ImageCapacity() const { return m_backMemory.Capacity(); }
-    bool IsCompactTimerArmed() const { return m_compactTimer.isActive(); }
-    // Moves the images into memory of their size (the compact timer's work).
-    void CompactImages();
 
-    // The piece's cells at origin + (dx, dy) x cell size.
-    void DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                   QPainter& surface) const;
-    // As DrawPiece, but only the cells with firstRow <= dy < endRow.
-    void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                       QPainter& surface, int firstRow, int endRow) const;
     static void DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface);
-
-    // What the window shows: the back image with the piece layer and the held
-    // piece over it, put together anew at every call.
-    const QImage& ScreenImage() const;
-    const QImage& BackImage() const;
-    const CCellGrid& BoardGrid() const { return m_boardGrid; }
-    const std::vector<CCellGrid>& SlotGrids() const { return m_slotGrids; }
-    CRect HeldRect() const { return m_heldRect; }
-    QPoint Pointer() const { return m_pointer; }
-    double Fade() const { return m_fade; }
-    int SlideFrame() const { return m_slideFrame; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,6 +109,28 @@ class CBoardView : public QWidget, public IBoardView {
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    // The tests look inside through it.
+    friend class test::CBoardViewInternals;
+
+    void DrawQueueSlot(int slot);
+    void DrawSlideFrame(int slot, int frame);
+    // Dispatches a tick of one of the view's timers.
+    void OnTimer(int timerId);
+    void AnimationTick();
+    // Moves the images into memory of their size (the compact timer's work).
+    void CompactImages();
+
+    // The piece's cells at origin + (dx, dy) x cell size.
+    void DrawPiece(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                   QPainter& surface) const;
+    // As DrawPiece, but only the cells with firstRow <= dy < endRow.
+    void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
+                       QPainter& surface, int firstRow, int endRow) const;
+
+    // What the window shows: the back image with the piece layer and the held
+    // piece over it, put together anew at every call.
+    const QImage& ScreenImage() const;
+
     bool HasImages() const { return !m_backImage.isNull(); }
     bool IsGameRunning() const;
     bool IsAnimating() const { return m_fade > 0 || m_slideFrame >= 0; }
@@ -211,6 +210,10 @@ class CBoardView : public QWidget, public IBoardView {
     // full redraw to follow.
     void KeepShownPicture();
     void Invalidate(const CRect& r);
+    // A left click: on queue slot 0 it takes the head of the queue, with the
+    // pointer there; on a board cell it drops the held piece there.
+    void ClickAt(QPoint point);
+    void TakeFromQueueAt(QPoint point);
     std::pair<int, int> KeyboardStartCell() const;
     // Hovers the held piece over a board cell as the pointer at its centre would.
     void HoverCell(int column, int row);
@@ -245,7 +248,7 @@ class CBoardView : public QWidget, public IBoardView {
     int m_border = 7;     // the board's frame, rings included
     int m_slotMargin = 4; // the slots' frames
     std::vector<CCellGrid> m_slotGrids;
-    CColourTable m_colours = kStartColours;
+    CColourTable m_colours = kStartUpPieceColours;
     int m_backgroundPattern = 0;
     bool m_colourSymbols = false;
     bool m_showClears = false;

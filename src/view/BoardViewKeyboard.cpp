@@ -1,4 +1,4 @@
-// Playing from the keyboard: keys become the clicks and pointer moves that a
+// Playing from the keyboard: keys become the moves and pointer moves that a
 // mouse would make, so that the game cannot tell the two apart.
 
 #include <algorithm>
@@ -39,11 +39,12 @@ void CBoardView::OnEnterKey()
     if (!m_game || m_slotGrids.empty())
         return;
     if (m_game->GetMode() == kModeHolding) {
-        m_game->OnBoardClick(m_pointer.x(), m_pointer.y());
+        const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
+        if (column >= 0)
+            m_game->DropHeldPieceAt(column, row);
         return;
     }
-    const QPoint slot = CentreOf(m_slotGrids.front().Area());
-    m_game->OnBoardClick(slot.x(), slot.y());
+    TakeFromQueueAt(CentreOf(m_slotGrids.front().Area()));
     if (m_game->GetMode() == kModeHolding) {
         const auto [column, row] = KeyboardStartCell();
         HoverCell(column, row);

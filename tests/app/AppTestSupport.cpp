@@ -137,19 +137,19 @@ CPiece SingleCell(int colour)
 
 void TakePiece(CMainWindow& window)
 {
-    CBoardView& view = window.BoardView();
-    ReleaseLeftButton(view, Centre(view.SlotGrids().at(0).Area()));
+    CBoardView& view = Controls(window).BoardView();
+    ReleaseLeftButton(view, Centre(Internals(view).SlotGrids().at(0).Area()));
 }
 
 void DropOnCell(CMainWindow& window, int column, int row)
 {
-    CBoardView& view = window.BoardView();
-    ReleaseLeftButton(view, Centre(view.BoardGrid().Cell(column, row)));
+    CBoardView& view = Controls(window).BoardView();
+    ReleaseLeftButton(view, Centre(Internals(view).BoardGrid().Cell(column, row)));
 }
 
 void TriggerCommand(CMainWindow& window, int commandId)
 {
-    QAction* action = window.CommandAction(commandId);
+    QAction* action = Controls(window).CommandAction(commandId);
     ASSERT_NE(action, nullptr) << commandId;
     action->trigger();
 }
@@ -171,7 +171,7 @@ void OpenPopup(CMainWindow& window, const QString& title)
 
 QPushButton* FindButton(CMainWindow& window, const QString& text)
 {
-    for (QPushButton* button : window.Client().findChildren<QPushButton*>())
+    for (QPushButton* button : Controls(window).Client().findChildren<QPushButton*>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -180,7 +180,7 @@ QPushButton* FindButton(CMainWindow& window, const QString& text)
 std::vector<std::string> SelectorItems(CMainWindow& window)
 {
     std::vector<std::string> items;
-    QComboBox& selector = window.LevelSelector();
+    QComboBox& selector = Controls(window).LevelSelector();
     for (int i = 0; i < selector.count(); ++i)
         items.push_back(selector.itemText(i).toStdString());
     return items;
@@ -188,7 +188,7 @@ std::vector<std::string> SelectorItems(CMainWindow& window)
 
 void ChooseLevel(CMainWindow& window, int item)
 {
-    QComboBox& selector = window.LevelSelector();
+    QComboBox& selector = Controls(window).LevelSelector();
     selector.setCurrentIndex(item);
     emit selector.activated(item);
 }

@@ -13,12 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
 #include "engine/Board.h"
 #include "engine/Level.h"
 #include "engine/Piece.h"
 #include "files/FileNames.h"
 #include "support/CraftedGame.h"
 #include "support/LevelBuilder.h"
+#include "view/BoardViewInternals.h"
 
 class QMenu;
 class QPushButton;

@@ -23,9 +23,9 @@ namespace {
 
 constexpr const char* kSong = ZANTREL_SOURCE_DIR "/data/songs/greensleeves.mid";
 
-std::vector<std::uint8_t> ReadResource(const char* path)
+std::vector<std::uint8_t> ReadResource(const QString& path)
 {
-    QFile file(QString::fromLatin1(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();

@@ -2,6 +2,9 @@
 // heard, closed again by the silence timer, whose ticks the tests give.
 
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +27,9 @@ class AudioSession : public ::testing::Test {
         ASSERT_TRUE(m_effects.Load(kSoundRotate, ReadResource(CSoundPlayer::ResourcePath(kSoundRotate))));
     }
 
-    static std::vector<std::uint8_t> ReadResource(const char* path)
+    static std::vector<std::uint8_t> ReadResource(const QString& path)
     {
-        QFile file(QString::fromLatin1(path));
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const QByteArray bytes = file.readAll();
@@ -145,17 +148,33 @@ TEST_F(AudioSession, AnEffectStillPlayingKeepsTheDeviceOpen)
 
 using MainWindowAudio = CMainWindowTest;
 
+// The audio module is loaded once a process, and earlier tests may have
+// loaded it: this one runs in a process of its own, where nothing has played.
 TEST_F(MainWindowAudio, StartsWithTheDeviceClosedAndNoAudioThreadUntilASoundPlays)
 {
-    CMainWindow& window = OpenWindow();
-    EXPECT_EQ(CAudioModuleLoader::IfLoaded(), nullptr) << "not even the module is loaded";
-    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
-    EXPECT_TRUE(SdlAudioThreads().empty());
-    TakePiece(window);
-    EXPECT_TRUE(CAudioModuleLoader::IsDeviceOpen()) << "the sound of taking a piece";
-    EXPECT_TRUE(WaitUntil([] { return SdlAudioThreads().size() == 1; }));
-    CloseWindow();
-    EXPECT_FALSE(CAudioModuleLoader::IsDeviceOpen());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string faults;
+            const auto check = [&faults](bool holds, const char* fault) {
+                if (!holds)
+                    faults += std::string(fault) + "\n";
+            };
+            CMainWindow& window = OpenWindow();
+            check(CAudioModuleLoader::IfLoaded() == nullptr, "the module was loaded before any sound");
+            check(!CAudioModuleLoader::IsDeviceOpen(), "the device was open before any sound");
+            check(SdlAudioThreads().empty(), "an audio thread ran before any sound");
+            TakePiece(window);
+            check(CAudioModuleLoader::IsDeviceOpen(), "the sound of taking a piece did not open the device");
+            check(WaitUntil([] { return SdlAudioThreads().size() == 1; }),
+                  "no single audio thread played it");
+            CloseWindow();
+            check(!CAudioModuleLoader::IsDeviceOpen(), "the device stayed open after the window");
+            std::fputs(faults.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

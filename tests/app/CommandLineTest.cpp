@@ -2,6 +2,8 @@
 // cases that end the program at once.
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,10 +78,48 @@ TEST(CommandLineTest, TheFolderOptionsNameTheGameFolder)
 
 TEST(CommandLineTest, QtsOwnOptionsPassThrough)
 {
-    const CCommandLine result =
-        Parse({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--user-folder")});
-    EXPECT_EQ(result.exitCode, -1);
-    EXPECT_EQ(result.gameFolder, UserGameFolder());
+    const QStringList cases[] = {
+        {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("-display"), QStringLiteral(":1")},
+        {QStringLiteral("-style"), QStringLiteral("fusion")},
+        {QStringLiteral("-qwindowgeometry"), QStringLiteral("640x480")},
+        {QStringLiteral("-reverse")},
+    };
+    for (const QStringList& qtOption : cases) {
+        SCOPED_TRACE(qtOption.join(QLatin1Char(' ')).toStdString());
+        const CCommandLine result = Parse(qtOption + QStringList{QStringLiteral("--user-folder")});
+        EXPECT_EQ(result.exitCode, -1) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty());
+        EXPECT_EQ(result.gameFolder, UserGameFolder());
+    }
+}
+
+// The real program: after printing, --help and --version end it; the game
+// would otherwise start (and, on the offscreen platform, never end).
+TEST(CommandLineTest, TheProgramEndsAfterPrintingHelpOrItsVersion)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        game.setProcessEnvironment(environment);
+        game.setWorkingDirectory(folder.path());
+        game.start(QString::fromUtf8(ZANTREL_GAME_PATH), {QString::fromLatin1(option)});
+        ASSERT_TRUE(game.waitForStarted());
+        const bool ended = game.waitForFinished(30000);
+        if (!ended) {
+            game.kill();
+            game.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "the game started instead of ending";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_FALSE(game.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing is written in the working directory";
+    }
 }
 
 TEST(CommandLineTest, TheUserFolderFollowsXdgDataHome)

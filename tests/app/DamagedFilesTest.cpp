@@ -47,7 +47,7 @@ void ExpectPlays(CMainWindow& window)
     test::DropOnCell(window, 5, 5);
     EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     EXPECT_FALSE(window.Game().GetBoard() == before);
-    EXPECT_TRUE(window.UndoButton().isEnabled());
+    EXPECT_TRUE(Controls(window).UndoButton().isEnabled());
 }
 
 // A first window leaves four good files that differ from every default: music
@@ -63,8 +63,8 @@ class MainWindowDamagedFiles : public CMainWindowTest {
              MakeLevel({.name = "Yours", .colours = 10, .board = 24, .rectWidth = 6, .rectHeight = 1})});
         SetSetting(test::kCurrentStyleKey, 1);
         CMainWindow& first = OpenWindow();
-        first.BoardView().Colours() = OwnColours();
-        first.BoardView().SetBackgroundPattern(4);
+        Controls(first).BoardView().Colours() = OwnColours();
+        Controls(first).BoardView().SetBackgroundPattern(4);
         test::TriggerCommand(first, kCmdMusicOn);
         first.move(60, 70);
         first.resize(640, 480);
@@ -86,19 +86,19 @@ class MainWindowDamagedFiles : public CMainWindowTest {
         return copies;
     }
 
-    void ExpectMusicPrefs(bool good) { EXPECT_EQ(Window().IsMusicOn(), !good); }
+    void ExpectMusicPrefs(bool good) { EXPECT_EQ(Controls(Window()).IsMusicOn(), !good); }
 
     void ExpectPrefs(bool good)
     {
-        EXPECT_EQ(Window().BoardView().Colours(), good ? OwnColours() : CBoardView::kStartColours);
-        EXPECT_EQ(Window().BoardView().BackgroundPattern(), good ? 4 : 0);
+        EXPECT_EQ(Controls(Window()).BoardView().Colours(), good ? OwnColours() : kStartUpPieceColours);
+        EXPECT_EQ(Controls(Window()).BoardView().BackgroundPattern(), good ? 4 : 0);
         EXPECT_EQ(Window().frameGeometry(), good ? m_frame : kDefaultFrame);
     }
 
     void ExpectLevels(bool good)
     {
         EXPECT_EQ(test::SelectorItems(Window()), (good ? CNames{"Mine", "Yours"} : CNames{}));
-        EXPECT_EQ(Window().Levels().GetCurrentLevel(), good ? 1 : 0);
+        EXPECT_EQ(Controls(Window()).Levels().GetCurrentLevel(), good ? 1 : 0);
     }
 
     void ExpectSavedGame(bool good)
@@ -234,7 +234,7 @@ TEST_P(MainWindowKeptLevels, PlaysTheLevelsRead)
     WriteFile(kLevelFileName, GetParam().change(m_good.at(kLevelFileName)));
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(test::SelectorItems(window), GetParam().kept);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), GetParam().current);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), GetParam().current);
     ExpectSavedGame(true);
 }
 
@@ -256,8 +256,8 @@ TEST_F(MainWindowDamagedFiles, AWrongSecondPrefsTagKeepsColoursAndPatternButNotT
 {
     WriteFile(kPrefsFileName, WrongTag(92)(m_good.at(kPrefsFileName)));
     CMainWindow& window = OpenWindow();
-    EXPECT_EQ(window.BoardView().Colours(), OwnColours());
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 4);
+    EXPECT_EQ(Controls(window).BoardView().Colours(), OwnColours());
+    EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 4);
     EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
 }
 
@@ -289,10 +289,10 @@ class MainWindowUnreadableFiles : public CMainWindowTest {
 TEST_F(MainWindowUnreadableFiles, TheWindowStartsWithTheDefaultsPlaysAndCloses)
 {
     CMainWindow& window = OpenWindow();
-    EXPECT_TRUE(window.IsMusicOn());
-    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
+    EXPECT_TRUE(Controls(window).IsMusicOn());
+    EXPECT_EQ(Controls(window).BoardView().Colours(), kStartUpPieceColours);
     EXPECT_EQ(window.frameGeometry(), kDefaultFrame);
-    EXPECT_EQ(window.LevelSelector().count(), 0);
+    EXPECT_EQ(Controls(window).LevelSelector().count(), 0);
     EXPECT_EQ(window.Game().m_level.GetName(), "Default");
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
     ExpectPlays(window);

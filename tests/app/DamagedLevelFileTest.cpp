@@ -145,7 +145,8 @@ TEST_F(CMainWindowTest, ALevelWithARuleOutOfRangeIsPlayedWithTheRuleInRange)
     EXPECT_EQ(window.Game().m_level.m_boardSize, 24);
     EXPECT_EQ(window.Game().m_level.m_colourCount, 10);
     EXPECT_EQ(window.Game().GetBoard().m_width, 24);
-    EXPECT_EQ(window.Levels().GetAt(0).m_boardSize, 99) << "the list keeps the record as it was read";
+    EXPECT_EQ(Controls(window).Levels().GetAt(0).m_boardSize, 99)
+        << "the list keeps the record as it was read";
 }
 
 } // namespace

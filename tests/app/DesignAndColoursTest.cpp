@@ -46,17 +46,17 @@ void RunCommand(CMainWindow& window, int commandId, const std::function<void(Dia
 void ExpectBoardInColours(CMainWindow& window, const CBoardView::CColourTable& colours)
 {
     const CBoard& board = window.Game().GetBoard();
-    const CBoardView& view = window.BoardView();
+    const CBoardView& view = Controls(window).BoardView();
     int filled = 0;
-    for (int x = 0; x < view.BoardGrid().columns; ++x)
-        for (int y = 0; y < view.BoardGrid().rows; ++y) {
+    for (int x = 0; x < Internals(view).BoardGrid().columns; ++x)
+        for (int y = 0; y < Internals(view).BoardGrid().rows; ++y) {
             const int colour = board.CellAt(x, y).Get();
             if (colour < 0)
                 continue;
             ++filled;
-            const CRect cell = view.BoardGrid().Cell(x, y);
-            const QRgb pixel =
-                view.ScreenImage().pixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+            const CRect cell = Internals(view).BoardGrid().Cell(x, y);
+            const QRgb pixel = Internals(view).ScreenImage().pixel((cell.left + cell.right) / 2,
+                                                                   (cell.top + cell.bottom) / 2);
             EXPECT_EQ(pixel, ToQColor(colours[colour]).rgb()) << x << "," << y;
         }
     EXPECT_GT(filled, 0);
@@ -66,7 +66,7 @@ void ExpectBoardInColours(CMainWindow& window, const CBoardView::CColourTable& c
 void ExpectBackground(CMainWindow& window, int pattern)
 {
     const QImage& tile = BackgroundPatternTiles()[pattern];
-    const QImage& screen = window.BoardView().ScreenImage();
+    const QImage& screen = Internals(Controls(window).BoardView()).ScreenImage();
     for (QPoint p : {QPoint(3, 3), QPoint(7, 20), QPoint(20, 5)})
         EXPECT_EQ(screen.pixel(p), tile.pixel(p)) << "pattern " << pattern << " at " << p.x() << "," << p.y();
 }
@@ -100,14 +100,14 @@ TEST_F(DesignAndColours, AnAddedLevelIsPlayedAtOnceAndListedWithItsRulesAfterARe
     });
 
     EXPECT_EQ(SelectorItems(window), (std::vector<std::string>{"Classic", "Tiny", "Mine"}));
-    EXPECT_EQ(window.LevelSelector().currentIndex(), 2);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 2);
+    EXPECT_EQ(Controls(window).LevelSelector().currentIndex(), 2);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 2);
     const CLevel& playing = window.Game().m_level;
     EXPECT_EQ(playing.GetName(), "Mine");
     EXPECT_FALSE(playing.m_builtIn);
     EXPECT_EQ(playing.m_boardSize, 13);
     EXPECT_EQ(window.Game().GetBoard().m_width, 13);
-    EXPECT_EQ(window.BoardView().BoardGrid().columns, 13);
+    EXPECT_EQ(Internals(Controls(window).BoardView()).BoardGrid().columns, 13);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zantrel!   ( 4 colours, Make 3 x 2 rectangle )"));
     EXPECT_EQ(window.Game().GetScore(), 0);
     EXPECT_EQ(playing.GetHighScores().scores, (std::array<std::int32_t, 5>{}));
@@ -121,14 +121,14 @@ TEST_F(DesignAndColours, AnAddedLevelIsPlayedAtOnceAndListedWithItsRulesAfterARe
 
     CMainWindow& again = OpenWindow();
     EXPECT_EQ(SelectorItems(again), (std::vector<std::string>{"Classic", "Tiny", "Mine"}));
-    ASSERT_EQ(again.Levels().GetCount(), 3);
-    EXPECT_EQ(RecordBytes(again.Levels().GetAt(2)), designed);
-    EXPECT_EQ(again.LevelSelector().currentIndex(), 2);
+    ASSERT_EQ(Controls(again).Levels().GetCount(), 3);
+    EXPECT_EQ(RecordBytes(Controls(again).Levels().GetAt(2)), designed);
+    EXPECT_EQ(Controls(again).LevelSelector().currentIndex(), 2);
     EXPECT_EQ(again.Game().m_level.GetName(), "Mine");
     EXPECT_EQ(again.Game().GetBoard().m_width, 13);
     // A level of the player's own can be deleted.
     OpenPopup(again, QStringLiteral("Level"));
-    EXPECT_TRUE(again.CommandAction(kCmdDeleteThisLevel)->isEnabled());
+    EXPECT_TRUE(Controls(again).CommandAction(kCmdDeleteThisLevel)->isEnabled());
 }
 
 TEST_F(DesignAndColours, CancellingAddNewLevelAddsNothing)
@@ -141,7 +141,7 @@ TEST_F(DesignAndColours, CancellingAddNewLevelAddsNothing)
         Click(Controls(dialog).CancelButton());
     });
     EXPECT_EQ(SelectorItems(window), (std::vector<std::string>{"Classic", "Tiny"}));
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 0);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding) << "the game goes on";
     EXPECT_TRUE(window.Game().GetBoard() == before);
 }
@@ -161,7 +161,7 @@ TEST_F(DesignAndColours, ShowCurrentRulesShowsThePlayedLevelAndChangesNothing)
     });
     EXPECT_EQ(RecordBytes(window.Game().m_level), playing);
     EXPECT_TRUE(window.Game().m_level.m_builtIn);
-    EXPECT_EQ(window.Levels().GetCount(), 2);
+    EXPECT_EQ(Controls(window).Levels().GetCount(), 2);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 }
 
@@ -185,15 +185,15 @@ TEST_F(DesignAndColours, ChosenColoursAndPatternReachTheBoardAndOutliveARestart)
     });
     CBoardView::CColourTable chosen = CColoursDialog::kDefaultColours;
     chosen[0] = Rgb(10, 200, 30);
-    EXPECT_EQ(window.BoardView().Colours(), chosen);
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 2);
+    EXPECT_EQ(Controls(window).BoardView().Colours(), chosen);
+    EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 2);
     ExpectBoardInColours(window, chosen);
     ExpectBackground(window, 2);
     CloseWindow();
 
     CMainWindow& again = OpenWindow();
-    EXPECT_EQ(again.BoardView().Colours(), chosen);
-    EXPECT_EQ(again.BoardView().BackgroundPattern(), 2);
+    EXPECT_EQ(Controls(again).BoardView().Colours(), chosen);
+    EXPECT_EQ(Controls(again).BoardView().BackgroundPattern(), 2);
     ExpectBoardInColours(again, chosen);
     ExpectBackground(again, 2);
 }
@@ -205,11 +205,11 @@ TEST_F(DesignAndColours, CancelledColoursLeaveTheBoardAsItWas)
     DropOnCell(window, 5, 5);
     // Let the queue's slide end first: the dialog's event loop would run its
     // ticks, and the comparison below is about the colours only.
-    for (int tick = 0; tick < 20 && window.BoardView().IsAnimationTimerArmed(); ++tick)
-        window.BoardView().OnTimer(CBoardView::kAnimationTimerId);
-    ASSERT_FALSE(window.BoardView().IsAnimationTimerArmed());
-    const CBoardView::CColourTable before = window.BoardView().Colours();
-    const QImage screen = window.BoardView().ScreenImage();
+    for (int tick = 0; tick < 20 && Internals(Controls(window).BoardView()).IsAnimationTimerArmed(); ++tick)
+        Internals(Controls(window).BoardView()).OnTimer(CBoardView::kAnimationTimerId);
+    ASSERT_FALSE(Internals(Controls(window).BoardView()).IsAnimationTimerArmed());
+    const CBoardView::CColourTable before = Controls(window).BoardView().Colours();
+    const QImage screen = Internals(Controls(window).BoardView()).ScreenImage();
     RunCommand<CColoursDialog>(window, kCmdChangeColours, [](CColoursDialog& dialog) {
         Click(dialog.DefaultButton());
         // A colour chosen in the picker, then the whole dialog cancelled.
@@ -223,11 +223,11 @@ TEST_F(DesignAndColours, CancelledColoursLeaveTheBoardAsItWas)
         Click(dialog.Preview());
         Click(dialog.CancelButton());
     });
-    EXPECT_EQ(window.BoardView().Colours(), before);
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 0);
-    EXPECT_EQ(window.BoardView().ScreenImage(), screen);
+    EXPECT_EQ(Controls(window).BoardView().Colours(), before);
+    EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 0);
+    EXPECT_EQ(Internals(Controls(window).BoardView()).ScreenImage(), screen);
     CloseWindow();
-    EXPECT_EQ(OpenWindow().BoardView().Colours(), before);
+    EXPECT_EQ(Controls(OpenWindow()).BoardView().Colours(), before);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "view/BoardView.h"
+#include "view/BoardViewInternals.h"
 #include "view/LedDigitStrip.h"
 
 namespace zantrel::test {
@@ -37,8 +38,8 @@ std::optional<QPoint> FindBoard(const QImage& screen, QRect window, int boardSiz
         reference.resize(window.width(), window.height() - menuBar - kStripHeight);
         reference.show();
         reference.SetBoardSize(boardSize, boardSize, 4);
-        const QImage& predicted = reference.BackImage();
-        const CRect board = reference.BoardGrid().Area();
+        const QImage& predicted = Internals(reference).BackImage();
+        const CRect board = Internals(reference).BoardGrid().Area();
         const QPoint origin(window.left(), window.top() + menuBar + kStripHeight);
         bool matches = !predicted.isNull();
         for (int dy = -14; matches && dy < 0; ++dy)

@@ -30,13 +30,13 @@ TEST_F(ExtrasSettings, TheAidsComeBackFromAGroupOfTheirOwnBesideTheOldValues)
     EXPECT_TRUE(Setting(kCurrentStyleKey).isValid());
 
     CMainWindow& second = OpenWindow();
-    EXPECT_TRUE(second.BoardView().ShowClears());
-    EXPECT_FALSE(second.BoardView().ColourSymbols());
+    EXPECT_TRUE(Controls(second).BoardView().ShowClears());
+    EXPECT_FALSE(Controls(second).BoardView().ColourSymbols());
     TriggerCommand(second, kCmdColourSymbols);
     TriggerCommand(second, kCmdShowClears);
     CloseWindow();
-    EXPECT_TRUE(OpenWindow().BoardView().ColourSymbols());
-    EXPECT_FALSE(Window().BoardView().ShowClears());
+    EXPECT_TRUE(Controls(OpenWindow()).BoardView().ColourSymbols());
+    EXPECT_FALSE(Controls(Window()).BoardView().ShowClears());
 
     // Both off again: the group goes.
     TriggerCommand(Window(), kCmdColourSymbols);
@@ -53,7 +53,7 @@ TEST_F(ExtrasSettings, OnlyAPlainYesTurnsAnAidOn)
                  {"banana", false}, {"2", false}, {"", false},      {"false", false}};
     for (const auto& c : cases) {
         SetSetting("Extras/ColourSymbols", QString::fromLatin1(c.text));
-        EXPECT_EQ(OpenWindow().BoardView().ColourSymbols(), c.on) << c.text;
+        EXPECT_EQ(Controls(OpenWindow()).BoardView().ColourSymbols(), c.on) << c.text;
         CloseWindow();
     }
 }

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "view/BoardView.h"
+#include "view/BoardViewInternals.h"
 
 namespace zantrel::test {
 
@@ -24,8 +25,8 @@ std::optional<CScreenLayout> FindBoardLayout(const QImage& screen, QRect client,
         reference.resize(viewSize);
         reference.show(); // off screen: delivers the resize that makes its images
         reference.SetBoardSize(boardSize, boardSize, 4);
-        const QImage& predicted = reference.BackImage();
-        const CCellGrid& board = reference.BoardGrid();
+        const QImage& predicted = Internals(reference).BackImage();
+        const CCellGrid& board = Internals(reference).BoardGrid();
         const QPoint origin(client.left(), client.top() + menuBar + kStripHeight);
         // The board's frame and the pattern just outside it, above and to the left.
         bool matches = !predicted.isNull();
@@ -37,7 +38,7 @@ std::optional<CScreenLayout> FindBoardLayout(const QImage& screen, QRect client,
             }
         }
         if (matches)
-            return CScreenLayout{origin, board, reference.SlotGrids()[0]};
+            return CScreenLayout{origin, board, Internals(reference).SlotGrids()[0]};
     }
     return std::nullopt;
 }

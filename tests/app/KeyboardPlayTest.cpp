@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -34,8 +35,8 @@ void SendKeys(QWidget& target, int key, int times)
 // Where the held piece's centre is drawn: the board cell under the view's pointer.
 std::pair<int, int> HeldCell(CMainWindow& window)
 {
-    const QPoint pointer = window.BoardView().Pointer();
-    return window.BoardView().CellFromPoint(pointer.x(), pointer.y());
+    const QPoint pointer = Internals(Controls(window).BoardView()).Pointer();
+    return Controls(window).BoardView().CellFromPoint(pointer.x(), pointer.y());
 }
 
 bool IsEmptyBoard(const CBoard& board)
@@ -86,8 +87,8 @@ class KeyboardPlay : public CMainWindowTest {
 TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
 {
     const CResult byKeys = Play([](CMainWindow& window) {
-        QWidget& client = window.Client();
-        const CCellGrid& grid = window.BoardView().BoardGrid();
+        QWidget& client = Controls(window).Client();
+        const CCellGrid& grid = Internals(Controls(window).BoardView()).BoardGrid();
         // Two moves: take, move, turn, drop.
         SendKey(client, Qt::Key_Return);
         ASSERT_EQ(window.Game().GetMode(), kModeHolding);
@@ -104,9 +105,9 @@ TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
         SendKey(client, Qt::Key_Return);
     });
     const CResult byClicks = Play([](CMainWindow& window) {
-        const CCellGrid& grid = window.BoardView().BoardGrid();
+        const CCellGrid& grid = Internals(Controls(window).BoardView()).BoardGrid();
         TakePiece(window);
-        window.Game().OnBoardRightClick();
+        window.Game().TurnHeldPiece();
         DropOnCell(window, grid.columns / 2 - 3, grid.rows / 2 + 2);
         TakePiece(window);
         DropOnCell(window, grid.columns / 2 + 3, grid.rows / 2 - 2);
@@ -122,22 +123,22 @@ TEST_F(KeyboardPlay, AWholeMoveByKeysEqualsTheSameMoveByClicks)
 TEST_F(KeyboardPlay, EscapeWhileHoldingEqualsUndo)
 {
     const CResult byEscape = Play([](CMainWindow& window) {
-        SendKey(window.Client(), Qt::Key_Return);
-        SendKey(window.Client(), Qt::Key_Escape);
+        SendKey(Controls(window).Client(), Qt::Key_Return);
+        SendKey(Controls(window).Client(), Qt::Key_Escape);
         EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
-        EXPECT_FALSE(window.UndoButton().isEnabled());
+        EXPECT_FALSE(Controls(window).UndoButton().isEnabled());
         // Without a held piece Escape takes nothing back.
-        SendKey(window.Client(), Qt::Key_Return);
-        SendKey(window.Client(), Qt::Key_Return);
+        SendKey(Controls(window).Client(), Qt::Key_Return);
+        SendKey(Controls(window).Client(), Qt::Key_Return);
         const CBoard dropped = window.Game().GetBoard();
-        SendKey(window.Client(), Qt::Key_Escape);
+        SendKey(Controls(window).Client(), Qt::Key_Escape);
         EXPECT_TRUE(window.Game().GetBoard() == dropped);
     });
     const CResult byUndo = Play([](CMainWindow& window) {
         TakePiece(window);
-        window.UndoButton().click();
+        Controls(window).UndoButton().click();
         TakePiece(window);
-        const CCellGrid& grid = window.BoardView().BoardGrid();
+        const CCellGrid& grid = Internals(Controls(window).BoardView()).BoardGrid();
         DropOnCell(window, grid.columns / 2, grid.rows / 2);
     });
     EXPECT_TRUE(byEscape.board == byUndo.board);
@@ -148,8 +149,8 @@ TEST_F(KeyboardPlay, EscapeWhileHoldingEqualsUndo)
 TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
 {
     CMainWindow& window = OpenDealtWindow();
-    QWidget& client = window.Client();
-    const CCellGrid& grid = window.BoardView().BoardGrid();
+    QWidget& client = Controls(window).Client();
+    const CCellGrid& grid = Internals(Controls(window).BoardView()).BoardGrid();
     SendKey(client, Qt::Key_Return);
     const struct {
         int key;
@@ -165,7 +166,7 @@ TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
         EXPECT_EQ(HeldCell(window), step.cell) << step.key;
         // Drawn as when the pointer hovers over the cell's centre.
         const CRect cell = grid.Cell(step.cell.first, step.cell.second);
-        EXPECT_EQ(window.BoardView().Pointer(),
+        EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(),
                   QPoint(cell.left + cell.Width() / 2, cell.top + cell.Height() / 2));
     }
 }
@@ -173,27 +174,35 @@ TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
 TEST_F(KeyboardPlay, ThePieceStartsWhereThePointerLastWasOverTheBoard)
 {
     CMainWindow& window = OpenDealtWindow();
-    CBoardView& view = window.BoardView();
-    const CRect cell = view.BoardGrid().Cell(2, 3);
-    const QPoint point(cell.left + 1, cell.top + 1);
-    QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
-    SendKey(window.Client(), Qt::Key_Return);
-    EXPECT_EQ(HeldCell(window), std::make_pair(2, 3));
-    SendKey(window.Client(), Qt::Key_Right);
-    EXPECT_EQ(HeldCell(window), std::make_pair(3, 3));
+    CBoardView& view = Controls(window).BoardView();
+    const int last = Internals(view).BoardGrid().columns - 1;
+    ASSERT_EQ(Internals(view).BoardGrid().rows - 1, last);
+    // The board's first and last cells count as much as any other.
+    const std::pair<int, int> cells[] = {{2, 3}, {0, 4}, {0, 0}, {last, 0}, {4, last}};
+    for (const auto& [column, row] : cells) {
+        const CRect cell = Internals(view).BoardGrid().Cell(column, row);
+        const QPoint point(cell.left + 1, cell.top + 1);
+        QMouseEvent move(QEvent::MouseMove, point, view.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        SendKey(Controls(window).Client(), Qt::Key_Return);
+        EXPECT_EQ(HeldCell(window), std::make_pair(column, row));
+        SendKey(Controls(window).Client(), Qt::Key_Right);
+        EXPECT_EQ(HeldCell(window), std::make_pair(std::min(column + 1, last), row));
+        SendKey(Controls(window).Client(), Qt::Key_Escape);
+        ASSERT_EQ(window.Game().GetMode(), kModeChoosing);
+    }
 }
 
 TEST_F(KeyboardPlay, TheShortcutsDoWhatTheirButtonsDo)
 {
     CMainWindow& window = OpenDealtWindow();
-    QWidget& client = window.Client();
+    QWidget& client = Controls(window).Client();
     SendKey(client, Qt::Key_Return);
-    ASSERT_TRUE(window.UndoButton().isEnabled());
+    ASSERT_TRUE(Controls(window).UndoButton().isEnabled());
     SendKey(client, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
-    EXPECT_FALSE(window.UndoButton().isEnabled());
+    EXPECT_FALSE(Controls(window).UndoButton().isEnabled());
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength + 1) << "the piece went back";
 
     SendKey(client, Qt::Key_Return);
@@ -217,14 +226,14 @@ TEST_F(KeyboardPlay, KeysNeverReachAButtonOrTheSelector)
          MakeLevel(
              {.name = "Two", .colours = 6, .board = 12, .rectWidth = 4, .rectHeight = 3, .builtIn = true})});
     CMainWindow& window = OpenDealtWindow();
-    const int level = window.LevelSelector().currentIndex();
+    const int level = Controls(window).LevelSelector().currentIndex();
     for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space})
-        SendKey(window.LevelSelector(), key);
-    EXPECT_EQ(window.LevelSelector().currentIndex(), level);
+        SendKey(Controls(window).LevelSelector(), key);
+    EXPECT_EQ(Controls(window).LevelSelector().currentIndex(), level);
     // Enter on the Undo button takes a piece and does not press the button.
-    SendKey(window.UndoButton(), Qt::Key_Return);
+    SendKey(Controls(window).UndoButton(), Qt::Key_Return);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
-    EXPECT_TRUE(window.UndoButton().isEnabled());
+    EXPECT_TRUE(Controls(window).UndoButton().isEnabled());
 }
 
 TEST_F(KeyboardPlay, EveryPartOfTheWindowHasANameForAScreenReader)
@@ -232,15 +241,15 @@ TEST_F(KeyboardPlay, EveryPartOfTheWindowHasANameForAScreenReader)
     CMainWindow& window = OpenWindow();
     std::set<QString> names;
     for (QWidget* part : std::initializer_list<QWidget*>{
-             &window.BoardView(), &window.ScoreDisplay(), &window.UndoButton(), FindButton(window, "New"),
-             FindButton(window, "Help!"), &window.LevelSelector()}) {
+             &Controls(window).BoardView(), &Controls(window).ScoreDisplay(), &Controls(window).UndoButton(),
+             FindButton(window, "New"), FindButton(window, "Help!"), &Controls(window).LevelSelector()}) {
         ASSERT_NE(part, nullptr);
         EXPECT_FALSE(part->accessibleName().isEmpty()) << part->metaObject()->className();
         EXPECT_FALSE(part->accessibleDescription().isEmpty()) << part->metaObject()->className();
         names.insert(part->accessibleName());
     }
     EXPECT_EQ(names.size(), 6u);
-    EXPECT_TRUE(window.BoardView().accessibleDescription().contains(QStringLiteral("queue")));
+    EXPECT_TRUE(Controls(window).BoardView().accessibleDescription().contains(QStringLiteral("queue")));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ std::string Text(const QRect& r)
 // Lays the strip out for a client of width x height through the client's own resize.
 CStripGeometry LayOut(CMainWindow& window, int width, int height)
 {
-    window.Client().resize(width, height);
+    Controls(window).Client().resize(width, height);
     auto geometryOf = [&window](const char* text) {
         QPushButton* button = test::FindButton(window, text);
         return button ? button->geometry() : QRect();
@@ -46,9 +46,9 @@ CStripGeometry LayOut(CMainWindow& window, int width, int height)
     return {geometryOf("New"),
             geometryOf("Undo"),
             geometryOf("Help!"),
-            window.LevelSelector().geometry(),
-            window.ScoreDisplay().geometry(),
-            window.BoardView().geometry()};
+            Controls(window).LevelSelector().geometry(),
+            Controls(window).ScoreDisplay().geometry(),
+            Controls(window).BoardView().geometry()};
 }
 
 class MainWindowLayout : public CMainWindowTest {};
@@ -73,9 +73,9 @@ TEST_F(MainWindowLayout, EveryPlacedChildIsShownAndTheFocusSinkTakesNoRoom)
         ASSERT_NE(button, nullptr) << text;
         EXPECT_TRUE(button->isVisible()) << text;
     }
-    EXPECT_TRUE(window.LevelSelector().isVisible());
-    EXPECT_TRUE(window.ScoreDisplay().isVisible());
-    EXPECT_TRUE(window.BoardView().isVisible());
+    EXPECT_TRUE(Controls(window).LevelSelector().isVisible());
+    EXPECT_TRUE(Controls(window).ScoreDisplay().isVisible());
+    EXPECT_TRUE(Controls(window).BoardView().isVisible());
     QPushButton* sink = test::FindButton(window, "");
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(sink->width(), 0);
@@ -85,12 +85,12 @@ TEST_F(MainWindowLayout, ResizingTheFrameLaysTheStripOutForTheNewClient)
 {
     CMainWindow& window = OpenWindow();
     window.resize(700, 500);
-    const QSize client = window.Client().size();
+    const QSize client = Controls(window).Client().size();
     ASSERT_EQ(client.width(), 700);
     const int u = (700 + 6) / 12;
     EXPECT_EQ(test::FindButton(window, "Help!")->geometry().right() + 1, 6 * u);
-    EXPECT_EQ(window.ScoreDisplay().geometry().right() + 1, 700);
-    EXPECT_EQ(window.BoardView().geometry(), QRect(0, 30, 700, client.height() - 30));
+    EXPECT_EQ(Controls(window).ScoreDisplay().geometry().right() + 1, 700);
+    EXPECT_EQ(Controls(window).BoardView().geometry(), QRect(0, 30, 700, client.height() - 30));
 }
 
 // The main window's layout places the client at once at every resize, with no
@@ -101,14 +101,14 @@ TEST_F(MainWindowLayout, AResizePlacesTheClientWithoutAnAnimationAndTheStripKeep
     CMainWindow& window = OpenWindow();
     for (const QSize size : {QSize(700, 500), QSize(640, 480), QSize(900, 620)}) {
         window.resize(size);
-        EXPECT_EQ(window.Client().width(), size.width());
-        EXPECT_TRUE(window.Client().findChildren<QPropertyAnimation*>().isEmpty())
+        EXPECT_EQ(Controls(window).Client().width(), size.width());
+        EXPECT_TRUE(Controls(window).Client().findChildren<QPropertyAnimation*>().isEmpty())
             << size.width() << " x " << size.height();
     }
     for (const char* text : {"New", "Undo", "Help!"})
         EXPECT_EQ(test::FindButton(window, text)->style(), QApplication::style()) << text;
-    EXPECT_EQ(window.LevelSelector().style(), QApplication::style());
-    EXPECT_EQ(window.BoardView().style(), QApplication::style());
+    EXPECT_EQ(Controls(window).LevelSelector().style(), QApplication::style());
+    EXPECT_EQ(Controls(window).BoardView().style(), QApplication::style());
     EXPECT_EQ(window.menuBar()->style(), QApplication::style());
 }
 

@@ -47,13 +47,13 @@ class MainWindowLevels : public CMainWindowTest {
     {
         const CLevel& entry = m_levels.at(static_cast<std::size_t>(n));
         EXPECT_EQ(RecordBytes(Window().Game().m_level), RecordBytes(entry)) << entry.GetName();
-        EXPECT_EQ(Window().Levels().GetCurrentLevel(), n);
-        EXPECT_EQ(Window().LevelSelector().currentIndex(), n);
+        EXPECT_EQ(Controls(Window()).Levels().GetCurrentLevel(), n);
+        EXPECT_EQ(Controls(Window()).LevelSelector().currentIndex(), n);
         EXPECT_EQ(Window().Game().GetMode(), kModeChoosing);
         EXPECT_EQ(Window().Game().GetScore(), 0);
         EXPECT_EQ(Window().Game().GetBoard().m_width, entry.m_boardSize);
         EXPECT_EQ(Window().Game().GetQueueLength(), CGame::kQueueLength);
-        EXPECT_FALSE(Window().UndoButton().isEnabled());
+        EXPECT_FALSE(Controls(Window()).UndoButton().isEnabled());
     }
 
     std::vector<CLevel> m_levels = FourLevels();
@@ -62,7 +62,7 @@ class MainWindowLevels : public CMainWindowTest {
 TEST_F(MainWindowLevels, TheSelectorListsTheNamesInFileOrder)
 {
     EXPECT_EQ(test::SelectorItems(OpenWindow()), (CNames{"Classic", "Tiny", "Mine", "Yours"}));
-    EXPECT_EQ(Window().Levels().GetCount(), 4);
+    EXPECT_EQ(Controls(Window()).Levels().GetCount(), 4);
 }
 
 TEST_F(MainWindowLevels, StartsANewGameOnTheLevelThatCurrentStyleNames)
@@ -150,9 +150,9 @@ TEST_F(MainWindowLevels, AnItemOutsideTheListChangesNothing)
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
     for (int item : {-1, 4, 99}) {
-        emit window.LevelSelector().activated(item);
+        emit Controls(window).LevelSelector().activated(item);
         EXPECT_EQ(RecordBytes(window.Game().m_level), RecordBytes(m_levels[0])) << item;
-        EXPECT_EQ(window.Levels().GetCurrentLevel(), 0) << item;
+        EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 0) << item;
         EXPECT_EQ(window.Game().GetMode(), kModeHolding) << item;
     }
 }
@@ -164,7 +164,7 @@ TEST_F(MainWindowLevels, HighScoresWonOnALevelComeBackWhenItIsChosenAgain)
     window.Game().m_level.SetHighScores(WonScores());
     test::ChooseLevel(window, 0);
     EXPECT_EQ(window.Game().m_level.GetHighScores().scores, CLevel().GetHighScores().scores);
-    EXPECT_EQ(window.Levels().GetAt(2).GetHighScores().names, WonScores().names);
+    EXPECT_EQ(Controls(window).Levels().GetAt(2).GetHighScores().names, WonScores().names);
     test::ChooseLevel(window, 2);
     EXPECT_EQ(window.Game().m_level.GetHighScores().names, WonScores().names);
     EXPECT_EQ(window.Game().m_level.GetHighScores().scores, WonScores().scores);
@@ -179,7 +179,7 @@ TEST_F(MainWindowLevels, TwoLevelsOfTheSameNameKeepTheirTablesApart)
     window.Game().m_level.SetHighScores(WonScores());
     test::ChooseLevel(window, 1);
     EXPECT_EQ(window.Game().m_level.GetHighScores().scores, CLevel().GetHighScores().scores);
-    EXPECT_EQ(window.Levels().GetAt(1).GetHighScores().scores, CLevel().GetHighScores().scores);
+    EXPECT_EQ(Controls(window).Levels().GetAt(1).GetHighScores().scores, CLevel().GetHighScores().scores);
     test::ChooseLevel(window, 0);
     EXPECT_EQ(window.Game().m_level.GetHighScores().scores, WonScores().scores);
 }
@@ -191,7 +191,7 @@ TEST_F(MainWindowLevels, DeletingAPlayersLevelRemovesItAndMakesLevel0Current)
     test::TakePiece(window);
     test::TriggerCommand(window, kCmdDeleteThisLevel);
     EXPECT_EQ(test::SelectorItems(window), (CNames{"Classic", "Tiny", "Yours"}));
-    EXPECT_EQ(window.Levels().GetNames(), (CNames{"Classic", "Tiny", "Yours"}));
+    EXPECT_EQ(Controls(window).Levels().GetNames(), (CNames{"Classic", "Tiny", "Yours"}));
     m_levels.erase(m_levels.begin() + 2);
     ExpectNewGameOn(0);
     EXPECT_EQ(window.windowTitle().toStdString(), "Zantrel!   ( 5 colours, Make 4 x 3 rectangle )");
@@ -212,9 +212,9 @@ TEST_F(MainWindowLevels, ABuiltInLevelIsNotDeleted)
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
     test::TriggerCommand(window, kCmdDeleteThisLevel);
-    EXPECT_EQ(window.Levels().GetCount(), 4);
-    EXPECT_EQ(window.LevelSelector().count(), 4);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 1);
+    EXPECT_EQ(Controls(window).Levels().GetCount(), 4);
+    EXPECT_EQ(Controls(window).LevelSelector().count(), 4);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 1);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 }
 
@@ -226,7 +226,7 @@ TEST_F(MainWindowLevels, TheOnlyLevelIsNotDeletedEvenWhenItIsThePlayers)
     test::TakePiece(window);
     test::TriggerCommand(window, kCmdDeleteThisLevel);
     EXPECT_EQ(test::SelectorItems(window), CNames{"Alone"});
-    EXPECT_EQ(window.Levels().GetCount(), 1);
+    EXPECT_EQ(Controls(window).Levels().GetCount(), 1);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
 }
 
@@ -242,7 +242,7 @@ TEST_F(MainWindowLevels, ABuiltInEntryStaysWhileASavedPlayersLevelIsPlayedOverIt
     CMainWindow& window = OpenWindow();
     ASSERT_EQ(window.Game().m_level.GetName(), "Elsewhere");
     test::TriggerCommand(window, kCmdDeleteThisLevel);
-    EXPECT_EQ(window.Levels().GetCount(), 4);
+    EXPECT_EQ(Controls(window).Levels().GetCount(), 4);
     EXPECT_EQ(window.Game().m_level.GetName(), "Elsewhere");
 }
 
@@ -251,8 +251,8 @@ class MainWindowNoLevels : public CMainWindowTest {};
 TEST_F(MainWindowNoLevels, AnEmptyListLeavesTheSelectorEmptyAndPlaysTheDefaultLevel)
 {
     CMainWindow& window = OpenWindow();
-    EXPECT_EQ(window.LevelSelector().count(), 0);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 0);
+    EXPECT_EQ(Controls(window).LevelSelector().count(), 0);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 0);
     EXPECT_EQ(RecordBytes(window.Game().m_level), RecordBytes(CLevel()));
     test::TakePiece(window);
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);

@@ -129,7 +129,7 @@ TEST_F(MainWindowMenu, EveryOptionIsCheckedByDefault)
     CMainWindow& window = OpenWindow();
     test::OpenPopup(window, "Prefs");
     for (int id : OptionIds())
-        EXPECT_TRUE(window.CommandAction(id)->isChecked()) << id;
+        EXPECT_TRUE(Controls(window).CommandAction(id)->isChecked()) << id;
 }
 
 TEST_F(MainWindowMenu, TheAidsAreUncheckedByDefaultAndEachItemTurnsOnlyItsAidOnAndOff)
@@ -138,17 +138,17 @@ TEST_F(MainWindowMenu, TheAidsAreUncheckedByDefaultAndEachItemTurnsOnlyItsAidOnA
     const int flags = window.Game().GetPrefFlags();
     test::OpenPopup(window, "Prefs");
     for (const CAidCommand& aid : kAidCommands) {
-        EXPECT_FALSE(window.CommandAction(aid.command)->isChecked()) << aid.text;
-        EXPECT_FALSE((window.BoardView().*aid.isOn)()) << aid.text;
+        EXPECT_FALSE(Controls(window).CommandAction(aid.command)->isChecked()) << aid.text;
+        EXPECT_FALSE((Controls(window).BoardView().*aid.isOn)()) << aid.text;
     }
     for (const CAidCommand& aid : kAidCommands) {
         test::TriggerCommand(window, aid.command);
         for (const CAidCommand& other : kAidCommands)
-            EXPECT_EQ((window.BoardView().*other.isOn)(), &other == &aid) << other.text;
+            EXPECT_EQ((Controls(window).BoardView().*other.isOn)(), &other == &aid) << other.text;
         test::OpenPopup(window, "Prefs");
-        EXPECT_TRUE(window.CommandAction(aid.command)->isChecked()) << aid.text;
+        EXPECT_TRUE(Controls(window).CommandAction(aid.command)->isChecked()) << aid.text;
         test::TriggerCommand(window, aid.command);
-        EXPECT_FALSE((window.BoardView().*aid.isOn)()) << aid.text;
+        EXPECT_FALSE((Controls(window).BoardView().*aid.isOn)()) << aid.text;
     }
     EXPECT_EQ(window.Game().GetPrefFlags(), flags) << "the aids are no game options";
 }
@@ -177,10 +177,10 @@ TEST_P(MainWindowOption, TheCheckMarkIsReadFromTheFlagAsThePopupOpens)
     FlagOf(window, GetParam()) = false;
     test::OpenPopup(window, "Prefs");
     for (int id : OptionIds())
-        EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
+        EXPECT_EQ(Controls(window).CommandAction(id)->isChecked(), id != GetParam().command) << id;
     FlagOf(window, GetParam()) = true;
     test::OpenPopup(window, "Prefs");
-    EXPECT_TRUE(window.CommandAction(GetParam().command)->isChecked());
+    EXPECT_TRUE(Controls(window).CommandAction(GetParam().command)->isChecked());
 }
 
 TEST_P(MainWindowOption, TheItemInvertsOnlyItsFlag)
@@ -189,21 +189,21 @@ TEST_P(MainWindowOption, TheItemInvertsOnlyItsFlag)
     test::TriggerCommand(window, GetParam().command);
     for (const COptionCommand& other : GameOptionCommands())
         EXPECT_EQ(FlagOf(window, other), other.command != GetParam().command) << other.text;
-    EXPECT_TRUE(window.IsMusicOn());
+    EXPECT_TRUE(Controls(window).IsMusicOn());
     test::OpenPopup(window, "Prefs");
-    EXPECT_FALSE(window.CommandAction(GetParam().command)->isChecked());
+    EXPECT_FALSE(Controls(window).CommandAction(GetParam().command)->isChecked());
     test::TriggerCommand(window, GetParam().command);
     EXPECT_TRUE(FlagOf(window, GetParam()));
 }
 
 TEST_P(MainWindowOption, AClearBitOfPrefFlagsStartsWithOnlyThatItemUnchecked)
 {
-    SetSetting(test::kPrefFlagsKey, 63 & ~GetParam().gameOption->prefBit);
+    SetSetting(test::kPrefFlagsKey, kKnownPrefFlags & ~GetParam().gameOption->prefBit);
     CMainWindow& window = OpenWindow();
     EXPECT_FALSE(FlagOf(window, GetParam()));
     test::OpenPopup(window, "Prefs");
     for (int id : OptionIds())
-        EXPECT_EQ(window.CommandAction(id)->isChecked(), id != GetParam().command) << id;
+        EXPECT_EQ(Controls(window).CommandAction(id)->isChecked(), id != GetParam().command) << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, MainWindowOption, ::testing::ValuesIn(GameOptionCommands()),
@@ -218,24 +218,24 @@ TEST_F(MainWindowMenu, MusicOnInvertsTheWindowsMusicSwitchAndItsCheckMark)
     CMainWindow& window = OpenWindow();
     const int flags = window.Game().GetPrefFlags();
     test::TriggerCommand(window, kCmdMusicOn);
-    EXPECT_FALSE(window.IsMusicOn());
+    EXPECT_FALSE(Controls(window).IsMusicOn());
     EXPECT_EQ(window.Game().GetPrefFlags(), flags);
     test::OpenPopup(window, "Prefs");
-    EXPECT_FALSE(window.CommandAction(kCmdMusicOn)->isChecked());
+    EXPECT_FALSE(Controls(window).CommandAction(kCmdMusicOn)->isChecked());
     test::TriggerCommand(window, kCmdMusicOn);
-    EXPECT_TRUE(window.IsMusicOn());
+    EXPECT_TRUE(Controls(window).IsMusicOn());
     test::OpenPopup(window, "Prefs");
-    EXPECT_TRUE(window.CommandAction(kCmdMusicOn)->isChecked());
+    EXPECT_TRUE(Controls(window).CommandAction(kCmdMusicOn)->isChecked());
 }
 
 TEST_F(MainWindowMenu, ScoreAnimationSetsTheScoreDisplaysRate)
 {
     CMainWindow& window = OpenWindow();
-    ASSERT_EQ(window.ScoreDisplay().Divisor(), 20);
+    ASSERT_EQ(Controls(window).ScoreDisplay().Divisor(), 20);
     test::TriggerCommand(window, kCmdScoreAnimation);
-    EXPECT_EQ(window.ScoreDisplay().Divisor(), 1);
+    EXPECT_EQ(Controls(window).ScoreDisplay().Divisor(), 1);
     test::TriggerCommand(window, kCmdScoreAnimation);
-    EXPECT_EQ(window.ScoreDisplay().Divisor(), 20);
+    EXPECT_EQ(Controls(window).ScoreDisplay().Divisor(), 20);
 }
 
 TEST_F(MainWindowMenu, StartMaximisedChangesNothingInTheRunningWindow)
@@ -272,7 +272,7 @@ class MainWindowDeleteItem : public CMainWindowTest {
     bool DeleteEnabled()
     {
         test::OpenPopup(Window(), "Level");
-        return Window().CommandAction(kCmdDeleteThisLevel)->isEnabled();
+        return Controls(Window()).CommandAction(kCmdDeleteThisLevel)->isEnabled();
     }
 };
 
@@ -306,7 +306,7 @@ TEST_F(MainWindowDeleteItem, TheOtherItemsAreAlwaysEnabled)
     test::OpenPopup(Window(), "Level");
     for (int id : {kCmdExit, kCmdChangeColours, kCmdSetMusicFolder, kCmdShowHighScores, kCmdShowCurrentRules,
                    kCmdAddNewLevel, kCmdManual, kCmdAbout})
-        EXPECT_TRUE(Window().CommandAction(id)->isEnabled()) << id;
+        EXPECT_TRUE(Controls(Window()).CommandAction(id)->isEnabled()) << id;
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
-#include "files/MusicPrefsFile.h"
 #include "app/MusicPlayerWindow.h"
+#include "files/MusicPrefsFile.h"
 
 namespace zantrel::test {
 namespace {
@@ -30,14 +30,14 @@ class MainWindowMusic : public CMainWindowTest {
     void Tick(CMainWindow& window, int count)
     {
         for (int i = 0; i < count; ++i)
-            window.MusicPlayer().Player().OnTimer(CMusicPlayer::kTimerId);
+            Controls(window).MusicPlayer().Player().OnTimer(CMusicPlayer::kTimerId);
     }
 };
 
 TEST_F(MainWindowMusic, ThePlayerIsAHiddenChildThatSleepsWithoutSongs)
 {
     CMainWindow& window = OpenWindow();
-    CMusicPlayerWindow& player = window.MusicPlayer();
+    CMusicPlayerWindow& player = Controls(window).MusicPlayer();
     EXPECT_EQ(player.parentWidget(), &window);
     EXPECT_FALSE(player.isVisible());
     EXPECT_EQ(player.geometry(), QRect(0, 0, 16, 8));
@@ -50,7 +50,7 @@ TEST_F(MainWindowMusic, MusicOnSwitchesThePlayerAndItsTimer)
 {
     AddSong("songs");
     CMainWindow& window = OpenWindow();
-    CMusicPlayerWindow& player = window.MusicPlayer();
+    CMusicPlayerWindow& player = Controls(window).MusicPlayer();
     ASSERT_EQ(player.Player().Songs(), (std::vector<std::string>{"songs/a.mid"}));
     EXPECT_TRUE(player.IsTimerRunning());
     TriggerCommand(window, kCmdMusicOn);
@@ -66,7 +66,7 @@ TEST_F(MainWindowMusic, TheFirstSongStartsAtTheThirdTickAndIsHandedBackWhenLoade
 {
     AddSong("songs");
     CMainWindow& window = OpenWindow();
-    IMidiSynthesizer& device = window.MusicPlayer().Device();
+    IMidiSynthesizer& device = Controls(window).MusicPlayer().Device();
     Tick(window, 2);
     EXPECT_FALSE(device.IsPlaying());
     Tick(window, 1);
@@ -87,8 +87,8 @@ TEST_F(MainWindowMusic, ASongThatCannotPlayIsToldOnceInABoxThatDoesNotStopTheMus
     EXPECT_TRUE(boxes[0]->isVisible());
     EXPECT_FALSE(boxes[0]->isModal());
     EXPECT_TRUE(boxes[0]->text().contains("songs/broken.mid")) << boxes[0]->text().toStdString();
-    EXPECT_EQ(window.MusicPlayer().Player().IdleTicks(), 4) << "counted from -1";
-    EXPECT_TRUE(window.MusicPlayer().IsTimerRunning());
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().IdleTicks(), 4) << "counted from -1";
+    EXPECT_TRUE(Controls(window).MusicPlayer().IsTimerRunning());
 }
 
 // Answers the file dialog of "Set Music Folder" as soon as it is up.
@@ -120,8 +120,8 @@ TEST_F(MainWindowMusic, SetMusicFolderTakesTheFolderOfTheChosenFile)
     EXPECT_EQ(seen, (QStringList{"Set Music Folder (by selecting any MIDI file in it)", "Midi Files (*.mid)",
                                  QDir::current().absoluteFilePath("songs"), "existing"}));
     const std::string folder = QDir::current().absoluteFilePath("calm").toStdString();
-    EXPECT_EQ(window.MusicPlayer().Player().Folder(), folder);
-    EXPECT_EQ(window.MusicPlayer().Player().Songs(), (std::vector<std::string>{folder + "/b.MID"}));
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().Folder(), folder);
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().Songs(), (std::vector<std::string>{folder + "/b.MID"}));
 
     CloseWindow();
     CMusicPrefs prefs;
@@ -138,7 +138,7 @@ TEST_F(MainWindowMusic, CancellingTheFolderDialogKeepsTheFolder)
     AnswerTheFolderDialog(window, "", &seen);
     TriggerCommand(window, kCmdSetMusicFolder);
     EXPECT_FALSE(seen.isEmpty());
-    EXPECT_EQ(window.MusicPlayer().Player().Folder(), "songs");
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().Folder(), "songs");
 }
 
 TEST_F(MainWindowMusic, ThePlayersSwitchAndFolderComeFromTheMusicFile)
@@ -149,11 +149,11 @@ TEST_F(MainWindowMusic, ThePlayersSwitchAndFolderComeFromTheMusicFile)
     prefs.player = {false, "elsewhere"};
     ASSERT_TRUE(StoreMusicPrefsFile(Folder(), prefs));
     CMainWindow& window = OpenWindow();
-    EXPECT_FALSE(window.IsMusicOn());
-    EXPECT_FALSE(window.MusicPlayer().Player().IsMusicOn());
-    EXPECT_EQ(window.MusicPlayer().Player().Folder(), "elsewhere");
-    EXPECT_EQ(window.MusicPlayer().Player().Songs().size(), 1u);
-    EXPECT_FALSE(window.MusicPlayer().IsTimerRunning());
+    EXPECT_FALSE(Controls(window).IsMusicOn());
+    EXPECT_FALSE(Controls(window).MusicPlayer().Player().IsMusicOn());
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().Folder(), "elsewhere");
+    EXPECT_EQ(Controls(window).MusicPlayer().Player().Songs().size(), 1u);
+    EXPECT_FALSE(Controls(window).MusicPlayer().IsTimerRunning());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMoveEvent>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -109,9 +110,9 @@ TEST_F(MainWindowFiles, TheNextWindowResumesTheGameWithTheHeldPieceAtTheHeadOfTh
     EXPECT_EQ(second.Game().GetQueuePiece(0)->m_cells, held.m_cells);
     EXPECT_EQ(second.Game().GetScore(), score);
     // The display shows a resumed score at its next tick, in one step.
-    EXPECT_EQ(second.ScoreDisplay().Target(), score);
-    second.ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
-    EXPECT_EQ(second.ScoreDisplay().Shown(), score);
+    EXPECT_EQ(Controls(second).ScoreDisplay().Target(), score);
+    Controls(second).ScoreDisplay().OnTimer(CScoreDisplay::kCountUpTimerId);
+    EXPECT_EQ(Controls(second).ScoreDisplay().Shown(), score);
     EXPECT_TRUE(second.Game().GetBoard() == board);
     EXPECT_EQ(second.Game().m_level.GetName(), "Crafted");
     // A resumed game has nothing to undo.
@@ -121,8 +122,8 @@ TEST_F(MainWindowFiles, TheNextWindowResumesTheGameWithTheHeldPieceAtTheHeadOfTh
 TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
 {
     CMainWindow& first = OpenWindow();
-    first.BoardView().Colours() = OwnColours();
-    first.BoardView().SetBackgroundPattern(5);
+    Controls(first).BoardView().Colours() = OwnColours();
+    Controls(first).BoardView().SetBackgroundPattern(5);
     test::TriggerCommand(first, kCmdMusicOn);
     first.move(60, 70);
     first.resize(640, 480);
@@ -131,9 +132,9 @@ TEST_F(MainWindowFiles, ColoursPatternMusicAndFramePlacementComeBack)
     CloseWindow();
 
     CMainWindow& second = OpenWindow();
-    EXPECT_EQ(second.BoardView().Colours(), OwnColours());
-    EXPECT_EQ(second.BoardView().BackgroundPattern(), 5);
-    EXPECT_FALSE(second.IsMusicOn());
+    EXPECT_EQ(Controls(second).BoardView().Colours(), OwnColours());
+    EXPECT_EQ(Controls(second).BoardView().BackgroundPattern(), 5);
+    EXPECT_FALSE(Controls(second).IsMusicOn());
     EXPECT_EQ(second.frameGeometry(), frame);
 }
 
@@ -164,13 +165,37 @@ TEST_P(MainWindowClosedFrame, ComesBackRestoredAtItsNormalFrame)
 INSTANTIATE_TEST_SUITE_P(States, MainWindowClosedFrame, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Maximised" : "Normal"); });
 
+// A window manager that restores a maximised window reports the normal state
+// first and the normal geometry after it: in between, the maximised geometry
+// is still in place and is no normal frame.
+TEST_F(MainWindowFiles, TheMaximisedGeometrySeenJustAfterARestoreIsNotTheNormalFrame)
+{
+    CMainWindow& first = OpenWindow();
+    first.move(60, 70);
+    first.resize(640, 480);
+    QApplication::processEvents();
+    const QRect frame = first.frameGeometry();
+    first.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(first.isMaximized());
+    const QRect maximised = first.geometry();
+
+    first.overrideWindowState(Qt::WindowNoState);
+    QMoveEvent move(first.pos(), first.pos());
+    QApplication::sendEvent(&first, &move);
+    ASSERT_EQ(first.geometry(), maximised) << "still the maximised geometry";
+    CloseWindow();
+
+    EXPECT_EQ(OpenWindow().frameGeometry(), frame);
+}
+
 TEST_F(MainWindowFiles, WithoutPrefsTheFrameStartsAt10And10Sized400By320)
 {
     CMainWindow& window = OpenWindow();
     EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-    EXPECT_EQ(window.BoardView().Colours(), CBoardView::kStartColours);
-    EXPECT_EQ(window.BoardView().BackgroundPattern(), 0);
-    EXPECT_TRUE(window.IsMusicOn());
+    EXPECT_EQ(Controls(window).BoardView().Colours(), kStartUpPieceColours);
+    EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 0);
+    EXPECT_TRUE(Controls(window).IsMusicOn());
 }
 
 // Whatever state "prefs.sav" records, the window starts normal at the saved rectangle.
@@ -208,7 +233,8 @@ TEST_F(MainWindowFiles, ADamagedSavedRectangleKeepsTheFirstStartFrame)
         ASSERT_TRUE(StorePrefsFile(Folder(), prefs));
         CMainWindow& window = OpenWindow();
         EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 400, 320));
-        EXPECT_EQ(window.BoardView().BackgroundPattern(), 3) << "the rest of the file is still taken";
+        EXPECT_EQ(Controls(window).BoardView().BackgroundPattern(), 3)
+            << "the rest of the file is still taken";
         CloseWindow();
         CPrefsRecord written;
         ASSERT_EQ(LoadPrefsFile(Folder(), written), EFileCondition::Whole);
@@ -259,7 +285,7 @@ TEST_F(MainWindowFiles, AllOptionsOffComeBackOffWithTheirCheckMarks)
     test::OpenPopup(window, "Prefs");
     for (int id : {kCmdSoundOn, kCmdScoreAnimation, kCmdFadingSectors, kCmdAnimateNewPieces,
                    kCmdRulesInCaption, kCmdStartMaximised})
-        EXPECT_FALSE(window.CommandAction(id)->isChecked()) << id;
+        EXPECT_FALSE(Controls(window).CommandAction(id)->isChecked()) << id;
     EXPECT_EQ(window.windowTitle().toStdString(), "Zantrel!");
 }
 
@@ -290,8 +316,8 @@ TEST_F(MainWindowSavedLevel, TheSavedGamesLevelIsPlayedWhateverTheListEntryHolds
     EXPECT_TRUE(window.Game().GetBoard() == m_saved.board);
     EXPECT_EQ(window.Game().GetScore(), 1234);
     EXPECT_EQ(window.Game().GetQueueLength(), CGame::kQueueLength);
-    EXPECT_EQ(window.Levels().GetCurrentLevel(), 2);
-    EXPECT_EQ(window.LevelSelector().currentIndex(), 2);
+    EXPECT_EQ(Controls(window).Levels().GetCurrentLevel(), 2);
+    EXPECT_EQ(Controls(window).LevelSelector().currentIndex(), 2);
 }
 
 TEST_F(MainWindowSavedLevel, ScoresOfASavedLevelOfAnotherNameStayOutOfTheList)

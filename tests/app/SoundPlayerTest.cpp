@@ -35,17 +35,36 @@ class CFakeEffectChannel : public IEffectChannel {
     bool m_playing = false;
 };
 
-TEST(SoundPlayer, LoadsTheSevenRecordingsOnceAtTheStart)
+TEST(SoundPlayer, LoadsEveryRecordingOnceAtTheStart)
 {
     CFakeEffectChannel channel;
     CSoundPlayer player(channel);
-    ASSERT_EQ(channel.m_loaded.size(), 7u);
-    for (int id : {147, 149, 150, 152, 153, 154, 191}) {
-        ASSERT_TRUE(channel.m_loaded.contains(id)) << id;
-        const std::vector<std::uint8_t>& bytes = channel.m_loaded[id];
-        ASSERT_GT(bytes.size(), 44u) << id;
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << id;
+    ASSERT_EQ(channel.m_loaded.size(), std::size(kSounds));
+    for (const CSound& sound : kSounds) {
+        ASSERT_TRUE(channel.m_loaded.contains(sound.id)) << sound.fileStem;
+        const std::vector<std::uint8_t>& bytes = channel.m_loaded[sound.id];
+        ASSERT_GT(bytes.size(), 44u) << sound.fileStem;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << sound.fileStem;
     }
+}
+
+// Each sound plays its own recording, byte for byte the file its row names,
+// and no two sounds share one.
+TEST(SoundPlayer, GivesEachSoundItsOwnRecording)
+{
+    CFakeEffectChannel channel;
+    CSoundPlayer player(channel);
+    std::vector<std::vector<std::uint8_t>> recordings;
+    for (const CSound& sound : kSounds) {
+        std::ifstream file(std::string(ZANTREL_SOURCE_DIR "/resources/sounds/") + sound.fileStem + ".wav",
+                           std::ios::binary);
+        recordings.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(recordings.back().empty()) << sound.fileStem;
+        EXPECT_EQ(channel.m_loaded[sound.id], recordings.back()) << sound.fileStem;
+    }
+    for (std::size_t i = 0; i < recordings.size(); ++i)
+        for (std::size_t j = i + 1; j < recordings.size(); ++j)
+            EXPECT_NE(recordings[i], recordings[j]) << kSounds[i].fileStem << " and " << kSounds[j].fileStem;
 }
 
 struct RuleCase {

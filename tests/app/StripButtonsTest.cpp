@@ -17,7 +17,7 @@ class MainWindowUndoButton : public CMainWindowTest {
     // The button always says what the game can do.
     void ExpectMirrorsGame(bool enabled)
     {
-        EXPECT_EQ(Window().UndoButton().isEnabled(), enabled);
+        EXPECT_EQ(Controls(Window()).UndoButton().isEnabled(), enabled);
         EXPECT_EQ(Window().Game().IsUndoAvailable(), enabled);
     }
 };
@@ -36,7 +36,7 @@ TEST_F(MainWindowUndoButton, TakingAPieceEnablesItAndUndoPutsThePieceBack)
     ASSERT_EQ(window.Game().GetMode(), kModeHolding);
     ExpectMirrorsGame(true);
 
-    window.UndoButton().click();
+    Controls(window).UndoButton().click();
     EXPECT_EQ(window.Game().GetMode(), kModeChoosing);
     EXPECT_EQ(window.Game().GetQueuePiece(0)->m_cells, head.m_cells);
     ExpectMirrorsGame(false);
@@ -52,11 +52,11 @@ TEST_F(MainWindowUndoButton, DroppingKeepsItEnabledAndUndoTakesTheDropBack)
     ASSERT_FALSE(window.Game().GetBoard() == before);
     ExpectMirrorsGame(true);
 
-    window.UndoButton().click();
+    Controls(window).UndoButton().click();
     EXPECT_TRUE(window.Game().GetBoard() == before);
     ExpectMirrorsGame(false);
     // Nothing left to undo: a second click cannot reach the game.
-    window.UndoButton().click();
+    Controls(window).UndoButton().click();
     EXPECT_TRUE(window.Game().GetBoard() == before);
 }
 
@@ -64,7 +64,7 @@ TEST_F(MainWindowUndoButton, NewDropsTheGameAndDisablesIt)
 {
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
-    ASSERT_TRUE(window.UndoButton().isEnabled());
+    ASSERT_TRUE(Controls(window).UndoButton().isEnabled());
     QPushButton* newButton = test::FindButton(window, "New");
     ASSERT_NE(newButton, nullptr);
     newButton->click();
@@ -90,7 +90,7 @@ TEST_F(MainWindowSpaceBar, TurnsTheHeldPieceAQuarterAsARightClickDoes)
     test::TakePiece(window);
     CPiece turned = window.Game().GetHeldPiece();
     turned.Rotate();
-    PressSpace(window.BoardView());
+    PressSpace(Controls(window).BoardView());
     EXPECT_EQ(window.Game().GetHeldPiece().m_cells, turned.m_cells);
 }
 
@@ -98,9 +98,9 @@ TEST_F(MainWindowSpaceBar, NeverPressesAButtonOfTheStrip)
 {
     CMainWindow& window = OpenWindow();
     test::TakePiece(window);
-    PressSpace(window.UndoButton());
+    PressSpace(Controls(window).UndoButton());
     EXPECT_EQ(window.Game().GetMode(), kModeHolding);
-    EXPECT_TRUE(window.UndoButton().isEnabled());
+    EXPECT_TRUE(Controls(window).UndoButton().isEnabled());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "audio/MidiSummary.h"
+#include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
 namespace {
@@ -121,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"ProgramChangeHasOneDataByte",
                     Join({Header(0, 1, 480), Track(Concat(Concat({0, 0xC0, 5}, kQuarterNote), kEnd))}), true,
                     0.5, 1},
+        SummaryCase{"ChannelPressureHasOneDataByte",
+                    Join({Header(0, 1, 480), Track(Concat(Concat({0, 0xD0, 40}, kQuarterNote), kEnd))}), true,
+                    0.5, 1},
+        // Format 2: independent patterns, one after another; still a song.
+        SummaryCase{"FormatTwo", Join({Header(2, 1, 480), Track(Concat(kQuarterNote, kEnd))}), true, 0.5, 1},
+        SummaryCase{"FormatThree", Join({Header(3, 1, 480), Track(Concat(kQuarterNote, kEnd))}), false, 0, 0},
         SummaryCase{"NotAMidiFile", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, false, 0, 0},
         SummaryCase{"Empty", {}, false, 0, 0},
         SummaryCase{"HeaderOnlyButATrackPromised", Header(0, 1, 480), false, 0, 0},
@@ -133,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         SummaryCase{"ZeroDivision", Join({Header(0, 1, 0), Track(Concat(kQuarterNote, kEnd))}), false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SongFile, IsReadUpToItsLimitAndRefusedPastIt)
+{
+    const std::filesystem::path folder = MakeTemporaryFolder("zantrel-song-file");
+    const std::string path = (folder / "song.mid").string();
+    constexpr std::size_t kLimit = 4096;
+    for (const std::size_t size : {std::size_t{1}, kLimit - 1, kLimit, kLimit + 1}) {
+        {
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            file << std::string(size, 'x');
+        }
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(path, kLimit);
+        if (size <= kLimit) {
+            ASSERT_TRUE(bytes.has_value()) << size;
+            EXPECT_EQ(bytes->size(), size);
+        } else {
+            EXPECT_FALSE(bytes.has_value()) << size;
+        }
+    }
+    EXPECT_FALSE(ReadSongFile((folder / "absent.mid").string(), kLimit).has_value());
+    std::filesystem::remove_all(folder);
+}
 
 } // namespace
 } // namespace zantrel::test

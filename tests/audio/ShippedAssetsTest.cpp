@@ -6,6 +6,7 @@
 
 #include "AudioTestSupport.h"
 #include "audio/MidiSummary.h"
+#include "engine/Sounds.h"
 #include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
@@ -97,10 +98,15 @@ double Loudness(const std::vector<double>& samples)
     return 10 * std::log10(sum / count);
 }
 
-TEST(ShippedEffects, AreSevenShortCleanWavesAtOneLoudness)
+TEST(ShippedEffects, AreShortCleanWavesOnePerSoundAtOneLoudness)
 {
     const std::vector<fs::path> effects = FilesIn(EffectsFolder(), ".wav");
-    ASSERT_EQ(effects.size(), 7u);
+    std::set<std::string> names, stems;
+    for (const fs::path& path : effects)
+        names.insert(path.filename().string());
+    for (const CSound& sound : kSounds)
+        stems.insert(std::string(sound.fileStem) + ".wav");
+    ASSERT_EQ(names, stems);
     std::vector<std::vector<double>> all;
     for (const fs::path& path : effects) {
         const std::optional<CWave> wave = ReadWave(ReadBytes(path));

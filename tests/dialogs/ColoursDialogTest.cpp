@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -149,16 +150,59 @@ TEST(ColourSwatch, TakesTheColourChosenInThePickerAndKeepsItsOwnOnCancel)
     EXPECT_EQ(swatch.Colour(), Rgb(200, 100, 50));
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// A swatch on screen shows a new colour at once, whether it comes from the
+// picker or from the dialog's Default.
+TEST(ColourSwatch, IsRepaintedWhenItsColourChanges)
+{
+    const std::pair<const char*, std::function<void(CColoursDialog&)>> changes[] = {
+        {"Default", [](CColoursDialog& dialog) { Click(dialog.DefaultButton()); }},
+        {"the picker",
+         [](CColoursDialog& dialog) {
+             DriveModal([&] { Click(dialog.Swatch(3)); },
+                        [](QWidget& picker) {
+                            static_cast<QColorDialog&>(picker).setCurrentColor(QColor(200, 100, 50));
+                            static_cast<QColorDialog&>(picker).accept();
+                        });
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        CColoursDialog dialog;
+        dialog.SetColours(SomeColours());
+        dialog.show();
+        CColourSwatch& swatch = dialog.Swatch(3);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::processEvents();
+        PaintCounter counter;
+        swatch.installEventFilter(&counter);
+        change(dialog);
+        EXPECT_NE(swatch.Colour(), SomeColours()[3]) << what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; })) << what;
+        swatch.removeEventFilter(&counter);
+    }
+}
+
 TEST(ColoursDialog, SevenClicksOnThePreviewComeBackToTheFirstPattern)
 {
     CColoursDialog dialog;
     dialog.SetPattern(3);
     dialog.show();
     EXPECT_EQ(PreviewImage(dialog), PatternImage(3));
-    for (int click = 1; click <= kPatternCount; ++click) {
+    for (int click = 1; click <= kBackgroundPatternCount; ++click) {
         Click(dialog.Preview());
-        EXPECT_EQ(dialog.GetPattern(), (3 + click) % kPatternCount);
-        EXPECT_EQ(PreviewImage(dialog), PatternImage((3 + click) % kPatternCount)) << click;
+        EXPECT_EQ(dialog.GetPattern(), (3 + click) % kBackgroundPatternCount);
+        EXPECT_EQ(PreviewImage(dialog), PatternImage((3 + click) % kBackgroundPatternCount)) << click;
     }
     // A click beside the preview does nothing.
     Click(dialog, dialog.PreviewRect().ToQRect().topLeft() - QPoint(5, 5));

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <climits>
 #include <gtest/gtest.h>
@@ -199,6 +200,34 @@ TEST(LedSpinner, AClickRepaintsOnlyTheDigitsAndHandsTheFocusToTheSink)
     EXPECT_TRUE(spinner.testAttribute(Qt::WA_OpaquePaintEvent)) << "painted without erasing";
     EXPECT_EQ(ShownText(spinner), " 6");
     EXPECT_EQ(host.Parent().focusWidget(), &spinner.FocusSink());
+}
+
+// A change is sent only when a click moved the value: the design dialog restarts
+// its estimate at every change.
+TEST(LedSpinner, AClickSendsAChangeOnlyWhenTheValueMoved)
+{
+    struct Case {
+        const char* what;
+        int value;
+        const char* clicks;
+        std::vector<int> changes;
+    };
+    const Case cases[] = {
+        {"up at the top", 10, ">", {}},
+        {"down at the bottom", 1, "<", {}},
+        {"a step short of the top", 9, ">>", {10}},
+        {"up and down in the middle", 5, "><", {6, 5}},
+    };
+    for (const Case& c : cases) {
+        SpinnerHost host(1, 10, 1);
+        host.Spinner().SetValue(c.value);
+        QSignalSpy spy(&host.Spinner(), &CLedSpinner::ValueChanged);
+        host.Click(c.clicks);
+        std::vector<int> sent;
+        for (const QList<QVariant>& arguments : spy)
+            sent.push_back(arguments.at(0).toInt());
+        EXPECT_EQ(sent, c.changes) << c.what;
+    }
 }
 
 } // namespace

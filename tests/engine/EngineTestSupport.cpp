@@ -146,18 +146,6 @@ void CGameHarness::Load(const CCraftedGame& content)
     sounds.m_played.clear();
 }
 
-void CGameHarness::ClickSlot(int slot)
-{
-    auto [x, y] = fakes::CFakeBoardView::PointOfSlot(slot);
-    game.OnBoardClick(x, y);
-}
-
-void CGameHarness::DropAt(int x, int y)
-{
-    auto [px, py] = view.PointOfCell(x, y);
-    game.OnBoardClick(px, py);
-}
-
 std::vector<int> CGameHarness::SoundIds() const
 {
     std::vector<int> ids;

@@ -88,10 +88,8 @@ class CGameHarness {
     // Puts the content into the game as a saved game read at start-up would.
     void Load(const CCraftedGame& content);
 
-    void Take() { ClickSlot(0); }
-    void ClickSlot(int slot);
-    void DropAt(int x, int y);
-    void ClickOutsideBoard() { game.OnBoardClick(-50, -50); }
+    void Take() { game.TakeFromQueue(); }
+    void DropAt(int column, int row) { game.DropHeldPieceAt(column, row); }
 
     std::vector<int> SoundIds() const;
     std::vector<CPiece> Queue() const;

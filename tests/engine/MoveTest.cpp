@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "EngineTestSupport.h"
 
 namespace zantrel::test {
@@ -39,14 +42,14 @@ TEST_F(Moves, TakingMovesTheHeadIntoTheHandAndTopsTheQueueUp)
     EXPECT_TRUE(harness.sounds.m_played[0].noStop);
 }
 
-TEST_F(Moves, AClickOffSlotZeroWithoutAPieceDoesNothing)
+TEST_F(Moves, WithoutAPieceOnlyTakingDoesAnything)
 {
     const std::vector<std::uint8_t> before = SavedGameBytes(
         {harness.game.m_level, harness.game.GetBoard(), harness.Queue(), harness.game.GetScore()});
-    for (int slot : {1, 2, 3})
-        harness.ClickSlot(slot);
-    harness.ClickOutsideBoard();
-    harness.DropAt(2, 2); // a board cell is not a queue slot
+    harness.DropAt(2, 2);
+    harness.DropAt(-1, -1);
+    harness.game.TurnHeldPiece();
+    harness.game.PutBackHeldPiece();
     EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
     EXPECT_EQ(SavedGameBytes(
                   {harness.game.m_level, harness.game.GetBoard(), harness.Queue(), harness.game.GetScore()}),
@@ -72,15 +75,16 @@ TEST_F(Moves, TheDroppedPiecesCentreLandsOnTheClickedCell)
     EXPECT_TRUE(harness.game.GetHeldPiece().IsEmpty());
 }
 
-TEST_F(Moves, AClickOutsideTheBoardOrWhereThePieceDoesNotFitKeepsItHeld)
+TEST_F(Moves, ADropOffTheBoardOrWhereThePieceDoesNotFitKeepsItHeld)
 {
     harness.Take();
     harness.sounds.m_played.clear();
     const CBoard before = harness.game.GetBoard();
-    harness.ClickOutsideBoard();
-    harness.ClickSlot(0);
-    harness.DropAt(0, 4); // the column left of the centre would be off the board
-    harness.DropAt(5, 7); // the bottom row would be off the board
+    for (auto [column, row] : {std::pair{-1, 4}, {4, -1}, {8, 4}, {4, 8}, {24, 4}, {INT_MIN, INT_MAX}})
+        harness.DropAt(column, row); // off the board
+    harness.game.TakeFromQueue();    // one piece at a time
+    harness.DropAt(0, 4);            // the column left of the centre would be off the board
+    harness.DropAt(5, 7);            // the bottom row would be off the board
     EXPECT_EQ(harness.game.GetMode(), kModeHolding);
     EXPECT_EQ(harness.game.GetHeldPiece().GetCount(), 4);
     EXPECT_EQ(harness.game.GetBoard(), before);
@@ -100,7 +104,7 @@ TEST_F(Moves, AClickOutsideTheBoardOrWhereThePieceDoesNotFitKeepsItHeld)
 
 TEST_F(Moves, TurningWorksOnlyOnAHeldPiece)
 {
-    harness.game.OnBoardRightClick();
+    harness.game.TurnHeldPiece();
     harness.game.OnBoardMouseMove(10, 10);
     EXPECT_TRUE(harness.sounds.m_played.empty());
     EXPECT_TRUE(harness.view.m_calls.empty());
@@ -108,7 +112,7 @@ TEST_F(Moves, TurningWorksOnlyOnAHeldPiece)
     harness.Take();
     harness.view.m_calls.clear();
     harness.sounds.m_played.clear();
-    harness.game.OnBoardRightClick();
+    harness.game.TurnHeldPiece();
     CPiece turned = LPiece(3);
     turned.Rotate();
     EXPECT_EQ(harness.game.GetHeldPiece(), turned);

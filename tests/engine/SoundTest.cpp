@@ -26,8 +26,8 @@ void PlayEverySoundingEvent(CGameHarness& harness)
                   {MakePiece({{0, 0, 1}}), MakePiece({{0, 0, 2}})},
                   0});
     harness.Take();
-    harness.game.OnBoardRightClick();
-    harness.game.OnBoardRightClick();
+    harness.game.TurnHeldPiece();
+    harness.game.TurnHeldPiece();
     harness.DropAt(3, 2);
     harness.game.Undo();
     harness.Take();
@@ -72,9 +72,8 @@ TEST(Sounds, AGameWithoutAPlayerIsSilent)
     fakes::CFakeBoardView view;
     game.AttachViews(&view, nullptr);
     game.NewGame(true);
-    auto [x, y] = fakes::CFakeBoardView::PointOfSlot(0);
-    game.OnBoardClick(x, y);
-    game.OnBoardRightClick();
+    game.TakeFromQueue();
+    game.TurnHeldPiece();
     game.Undo();
     EXPECT_EQ(game.GetMode(), kModeChoosing) << "the moves work without a sound player or the other windows";
     EXPECT_EQ(game.GetQueueLength(), 11);

@@ -79,7 +79,7 @@ TEST_F(Undo, UndoingATakeGivesTheHeldPieceBack)
 {
     LoadWith(kAlmostBlock);
     harness.Take();
-    harness.game.OnBoardRightClick();
+    harness.game.TurnHeldPiece();
     const CPiece held = harness.game.GetHeldPiece();
     harness.view.m_calls.clear();
     harness.game.Undo();
@@ -90,6 +90,33 @@ TEST_F(Undo, UndoingATakeGivesTheHeldPieceBack)
     EXPECT_EQ(harness.game.GetBoard(), BoardFromRows(kAlmostBlock));
     EXPECT_EQ(harness.view.m_calls, std::vector<std::string>{"StartNewPieceAnimation 0"});
     EXPECT_FALSE(harness.undo.m_enabled);
+}
+
+// Escape's move: Undo for a held piece, nothing once it is down.
+TEST_F(Undo, PuttingBackIsUndoForAHeldPieceOnly)
+{
+    LoadWith(kAlmostBlock);
+    harness.Take();
+    harness.game.TurnHeldPiece();
+    const CPiece held = harness.game.GetHeldPiece();
+    harness.view.m_calls.clear();
+    harness.sounds.m_played.clear();
+    harness.game.PutBackHeldPiece();
+    EXPECT_EQ(harness.game.GetMode(), kModeChoosing);
+    ASSERT_EQ(harness.game.GetQueueLength(), 11);
+    EXPECT_EQ(*harness.game.GetQueuePiece(0), held);
+    EXPECT_EQ(harness.SoundIds(), std::vector<int>{153});
+    EXPECT_EQ(harness.view.m_calls, std::vector<std::string>{"StartNewPieceAnimation 0"});
+    EXPECT_FALSE(harness.undo.m_enabled);
+
+    harness.Take();
+    harness.DropAt(6, 6);
+    const CBoard dropped = harness.game.GetBoard();
+    harness.sounds.m_played.clear();
+    harness.game.PutBackHeldPiece();
+    EXPECT_EQ(harness.game.GetBoard(), dropped) << "a dropped piece stays down";
+    EXPECT_TRUE(harness.game.IsUndoAvailable());
+    EXPECT_TRUE(harness.sounds.m_played.empty());
 }
 
 TEST_F(Undo, AfterTakingTheNextPieceOnlyThatPieceGoesBack)

@@ -4,12 +4,34 @@
 #include <vector>
 
 #include "engine/GameInterfaces.h"
-#include "autoplay/HeadlessBoardView.h"
 
 namespace zantrel::fakes {
 
-// The simulator clicks through the player's board view without pixels.
-using CFakeBoardView = CHeadlessBoardView;
+// A board view without pixels. It knows only the board's size as the game laid
+// it out, so that the simulator can tell a cell a click could hit from one off
+// the board.
+class CFakeBoardView : public IBoardView {
+  public:
+    bool HasCell(long long column, long long row) const
+    {
+        return column >= 0 && row >= 0 && column < m_width && row < m_height;
+    }
+    void SetPointer(int, int) override {}
+    void RedrawHeldPiece() override {}
+    void RedrawBoard() override {}
+    void StartFade(bool) override {}
+    void StartNewPieceAnimation(bool) override {}
+    void SetBoardSize(int width, int height, int) override
+    {
+        m_width = width;
+        m_height = height;
+    }
+    void RedrawAll() override {}
+
+  private:
+    int m_width = 0;
+    int m_height = 0;
+};
 
 class CFakeScoreDisplay : public IScoreDisplay {
   public:

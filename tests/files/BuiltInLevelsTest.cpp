@@ -119,7 +119,7 @@ TEST(BuiltInLevels, CommittedFileReadsAsTheTable)
     ASSERT_TRUE(bytes.has_value());
     CArchive archive(*bytes);
     CLevelList levels;
-    ASSERT_TRUE(ExchangeLevels(archive, levels));
+    ASSERT_TRUE(LoadLevels(archive, levels));
     EXPECT_EQ(archive.Remaining(), 0u);
     std::vector<CLevel> table = CommittedTable();
     ASSERT_EQ(levels.GetCount(), static_cast<int>(table.size()));

@@ -12,8 +12,8 @@
 
 #include <sys/stat.h>
 
-#include "files/FileIo.h"
 #include "engine/Game.h"
+#include "files/FileIo.h"
 #include "files/SavedGameFile.h"
 
 namespace zantrel::test {
@@ -246,6 +246,23 @@ TEST_F(DamagedCopies, ACopyNeverOverwritesAnotherAndOnlyTheNewestFewStay)
     EXPECT_EQ(second->filename(), "prefs.sav.damaged-20261223-090507-2");
     EXPECT_EQ(ReadWholeFile(m_folder / "prefs.sav.damaged-20261223-090507"), (std::vector<std::uint8_t>{1}));
     EXPECT_EQ(ReadWholeFile(*second), (std::vector<std::uint8_t>{2}));
+}
+
+// Copies made within one second are told apart by their numbers, "-2" to "-9"
+// after the first: the highest numbers are the newest and stay, whatever order
+// the folder lists them in.
+TEST_F(DamagedCopies, CopiesOfOneSecondArePrunedByTheirNumbers)
+{
+    const std::string name = DamagedCopyName("gsd.sav", 1798016707);
+    ASSERT_TRUE(WriteFileReplacing(m_folder / name, {1}));
+    for (std::uint8_t number = 2; number <= 9; ++number)
+        ASSERT_TRUE(WriteFileReplacing(m_folder / (name + "-" + std::to_string(number)), {number}));
+    const std::filesystem::path file = m_folder / "gsd.sav";
+    ASSERT_TRUE(WriteFileReplacing(file, {10}));
+    const auto copy = KeepDamagedCopy(file, name);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->filename(), name + "-10");
+    EXPECT_EQ(Copies(), (std::set<std::string>{name + "-8", name + "-9", name + "-10"}));
 }
 
 TEST_F(DamagedCopies, TheNewestCopyStaysEvenWhenTheClockWentBack)

@@ -79,5 +79,15 @@ TEST_F(FileKeeperTest, ADamagedFileThatCannotBeKeptIsNotReplaced)
     EXPECT_EQ(ReadFile("gsd.sav"), (CBytes{3}));
 }
 
+TEST_F(FileKeeperTest, ADamagedFileThePlayerRemovedIsWrittenAnew)
+{
+    WriteFile("gsd.sav", {3});
+    CFileKeeper keeper(Folder(), m_start);
+    keeper.Found("gsd.sav", EFileCondition::Damaged);
+    std::filesystem::remove(Folder() / "gsd.sav");
+    EXPECT_TRUE(keeper.MayReplace("gsd.sav")) << "nothing is left to lose";
+    EXPECT_TRUE(Entries().empty()) << "and no copy of nothing is made";
+}
+
 } // namespace
 } // namespace zantrel::test

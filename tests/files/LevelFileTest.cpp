@@ -54,13 +54,13 @@ CLevelList ListWith(std::string_view name)
 bool Load(const std::vector<std::uint8_t>& bytes, CLevelList& levels)
 {
     CArchive archive(bytes);
-    return ExchangeLevels(archive, levels);
+    return LoadLevels(archive, levels);
 }
 
 std::vector<std::uint8_t> Store(CLevelList& levels)
 {
     CArchive archive;
-    EXPECT_TRUE(ExchangeLevels(archive, levels));
+    StoreLevels(archive, levels);
     return archive.Buffer();
 }
 

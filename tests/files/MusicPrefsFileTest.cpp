@@ -35,13 +35,13 @@ CMusicPrefs Sentinel()
 bool Load(const std::vector<std::uint8_t>& bytes, CMusicPrefs& prefs)
 {
     CArchive archive(bytes);
-    return ExchangeMusicPrefs(archive, prefs);
+    return LoadMusicPrefs(archive, prefs);
 }
 
 std::vector<std::uint8_t> Store(CMusicPrefs prefs)
 {
     CArchive archive;
-    EXPECT_TRUE(ExchangeMusicPrefs(archive, prefs));
+    StoreMusicPrefs(archive, prefs);
     return archive.Buffer();
 }
 

@@ -76,13 +76,13 @@ CPrefsRecord Sentinel()
 bool Load(const std::vector<std::uint8_t>& bytes, CPrefsRecord& prefs)
 {
     CArchive archive(bytes);
-    return ExchangePrefs(archive, prefs);
+    return LoadPrefs(archive, prefs);
 }
 
 std::vector<std::uint8_t> Store(CPrefsRecord prefs)
 {
     CArchive archive;
-    EXPECT_TRUE(ExchangePrefs(archive, prefs));
+    StorePrefs(archive, prefs);
     return archive.Buffer();
 }
 

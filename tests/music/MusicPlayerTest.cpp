@@ -7,10 +7,10 @@
 #include "engine/Archive.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "fakes/MusicFakes.h"
 #include "files/MusicPrefsFile.h"
 #include "music/MusicPlayer.h"
 #include "music/SongFolder.h"
-#include "fakes/MusicFakes.h"
 
 namespace zantrel::test {
 namespace {
@@ -299,10 +299,10 @@ TEST_F(MusicPlayerTest, MusicRestoredOffKeepsTheTimerStopped)
 CMusicPrefs RoundTrip(CMusicPrefs prefs)
 {
     CArchive out;
-    ExchangeMusicPrefs(out, prefs);
+    StoreMusicPrefs(out, prefs);
     CArchive in(out.Buffer());
     CMusicPrefs read;
-    EXPECT_TRUE(ExchangeMusicPrefs(in, read));
+    EXPECT_TRUE(LoadMusicPrefs(in, read));
     return read;
 }
 
@@ -330,7 +330,7 @@ TEST_F(MusicPlayerTest, ABodyWithAWrongTagLeavesMusicOnAndTheSongsFolder)
     out.WriteInt32(3);
     CArchive in(out.Buffer());
     CMusicPrefs prefs;
-    ExchangeMusicPrefs(in, prefs);
+    LoadMusicPrefs(in, prefs);
     m_player.Restore(prefs.player.musicOn, prefs.player.folder);
     Make(2);
     EXPECT_TRUE(m_player.IsMusicOn());

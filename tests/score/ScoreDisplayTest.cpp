@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -296,6 +298,21 @@ TEST_F(ScoreDisplayTest, NothingIsDrawnByAResizeBeforeTheFirstTick)
     EXPECT_EQ(ShownCells(), std::string(9, '?')) << "only the ground, no digit and no unlit cell";
     m_display.OnTimer(kTimer);
     EXPECT_EQ(ShownCells(), "        0");
+}
+
+// Scores that keep coming while the display counts (drops faster than its
+// beat) must not hold the count back: a running count keeps its beat.
+TEST_F(ScoreDisplayTest, NewTargetsDuringACountDoNotStallIt)
+{
+    NewGame(0, 1000);
+    int target = 100000;
+    m_display.SetTarget(target);
+    QTimer arrivals;
+    QObject::connect(&arrivals, &QTimer::timeout, [&] { m_display.SetTarget(++target); });
+    arrivals.start(30);
+    QTest::qWait(800);
+    arrivals.stop();
+    EXPECT_GT(m_display.Shown(), 0) << "the 100 ms beat never came";
 }
 
 } // namespace

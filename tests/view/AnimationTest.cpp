@@ -9,8 +9,8 @@ namespace {
 // A point of a board cell's plain fill that its diamond does not reach.
 Rgb3 CellFill(const CBoardView& view, int column, int row)
 {
-    const CRect cell = view.BoardGrid().Cell(column, row);
-    return PixelAt(view.ScreenImage(), cell.left + 7, cell.top + 7);
+    const CRect cell = Internals(view).BoardGrid().Cell(column, row);
+    return PixelAt(Internals(view).ScreenImage(), cell.left + 7, cell.top + 7);
 }
 
 Rgb3 Scaled(Rgb3 rgb, double fade)
@@ -38,10 +38,10 @@ class FadeTest : public testing::Test {
 
 TEST_F(FadeTest, TheDropItselfDrawsNothingUntilTheFirstTick)
 {
-    EXPECT_EQ(View().Fade(), 1.0);
+    EXPECT_EQ(Internals(View()).Fade(), 1.0);
     EXPECT_EQ(CellMiddle(View(), 1, 0), kRedRgb);
     EXPECT_EQ(CellMiddle(View(), 0, 0), kNone);
-    View().AnimationTick();
+    Internals(View()).AnimationTick();
     EXPECT_NE(CellMiddle(View(), 0, 0), kNone);
 }
 
@@ -49,24 +49,24 @@ TEST_F(FadeTest, EightFadingLevelsThenThePlainBoardOnTheNinthTick)
 {
     const double levels[] = {0.88, 0.76, 0.64, 0.52, 0.40, 0.28, 0.16, 0.04};
     for (int tick = 0; tick < 8; ++tick) {
-        View().AnimationTick();
-        ASSERT_NEAR(View().Fade(), levels[tick], 1e-9) << tick;
-        EXPECT_EQ(CellFill(View(), 1, 0), Scaled(kRedRgb, View().Fade())) << tick;
-        EXPECT_EQ(CellFill(View(), 0, 1), Scaled(kWhiteRgb, View().Fade())) << tick;
+        Internals(View()).AnimationTick();
+        ASSERT_NEAR(Internals(View()).Fade(), levels[tick], 1e-9) << tick;
+        EXPECT_EQ(CellFill(View(), 1, 0), Scaled(kRedRgb, Internals(View()).Fade())) << tick;
+        EXPECT_EQ(CellFill(View(), 0, 1), Scaled(kWhiteRgb, Internals(View()).Fade())) << tick;
         EXPECT_EQ(CellMiddle(View(), 5, 5), kBlueRgb) << tick;
     }
-    View().AnimationTick();
-    EXPECT_EQ(View().Fade(), 0.0);
+    Internals(View()).AnimationTick();
+    EXPECT_EQ(Internals(View()).Fade(), 0.0);
     for (const auto& [column, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         EXPECT_EQ(CellMiddle(View(), column, row), kNone);
         EXPECT_EQ(CellFill(View(), column, row), kNone);
     }
     EXPECT_EQ(CellMiddle(View(), 5, 5), kBlueRgb);
 
-    const QImage settled = View().ScreenImage().copy();
-    View().AnimationTick();
-    EXPECT_EQ(View().Fade(), 0.0);
-    EXPECT_TRUE(View().ScreenImage() == settled);
+    const QImage settled = Internals(View()).ScreenImage().copy();
+    Internals(View()).AnimationTick();
+    EXPECT_EQ(Internals(View()).Fade(), 0.0);
+    EXPECT_TRUE(Internals(View()).ScreenImage() == settled);
 }
 
 // Bevels fade toward black; the diamonds take the light colour of their sector,
@@ -84,7 +84,7 @@ TEST_F(FadeTest, ClearedCellsAndTheirDiamondsAtTheWorkedLevels)
     };
     for (const Case& c : cases) {
         m_harness.Ticks(c.furtherTicks);
-        ASSERT_NEAR(View().Fade(), c.fade, 1e-9);
+        ASSERT_NEAR(Internals(View()).Fade(), c.fade, 1e-9);
         for (int column : {0, 1}) {
             EXPECT_EQ(CellFill(View(), column, 0), c.redFill) << c.fade;
             EXPECT_EQ(CellMiddle(View(), column, 0), c.redDiamond) << c.fade;
@@ -97,7 +97,7 @@ TEST_F(FadeTest, ClearedCellsAndTheirDiamondsAtTheWorkedLevels)
 TEST_F(FadeTest, TheDiamondHasTheCornersOfEightyPercentOfTheCell)
 {
     m_harness.Ticks(4);
-    const QImage& screen = View().ScreenImage();
+    const QImage& screen = Internals(View()).ScreenImage();
     // Cell (1, 0): centre (131, 92), corners 14 pixels out.
     const Rgb3 diamond{132, 88, 88};
     const Rgb3 fill{132, 0, 0};
@@ -115,10 +115,10 @@ TEST(Fade, SwitchedOffTheClearedCellsVanishAtOnce)
     harness.Load(StandardGame());
     harness.Game().SetFadingSectors(false);
     harness.TakeAndDrop(0, 0);
-    EXPECT_EQ(harness.View().Fade(), -1.0);
+    EXPECT_EQ(Internals(harness.View()).Fade(), -1.0);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kNone);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 1), kNone);
-    EXPECT_EQ(PixelAt(harness.View().BackImage(), 131, 92), kNone);
+    EXPECT_EQ(PixelAt(Internals(harness.View()).BackImage(), 131, 92), kNone);
 }
 
 TEST(Fade, ADropThatClearsNothingEndsTheOldSectorsButNotTheCountDown)
@@ -132,12 +132,12 @@ TEST(Fade, ADropThatClearsNothingEndsTheOldSectorsButNotTheCountDown)
     harness.Ticks(2);
     harness.TakeAndDrop(8, 8);
     ASSERT_TRUE(harness.Game().GetClearedRects().empty());
-    EXPECT_NEAR(harness.View().Fade(), 0.76, 1e-9);
+    EXPECT_NEAR(Internals(harness.View()).Fade(), 0.76, 1e-9);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kNone);
     EXPECT_EQ(CellFill(harness.View(), 1, 0), kNone);
     EXPECT_EQ(CellMiddle(harness.View(), 8, 8), kGreenRgb);
     harness.Ticks(1);
-    EXPECT_NEAR(harness.View().Fade(), 0.64, 1e-9);
+    EXPECT_NEAR(Internals(harness.View()).Fade(), 0.64, 1e-9);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kNone);
 }
 
@@ -153,7 +153,7 @@ TEST(Fade, ASecondClearRestartsTheFadeForTheNewSectorsOnly)
     harness.Ticks(3);
     harness.TakeAndDrop(8, 8);
     ASSERT_EQ(harness.Game().GetClearedRects().size(), 1u);
-    EXPECT_EQ(harness.View().Fade(), 1.0);
+    EXPECT_EQ(Internals(harness.View()).Fade(), 1.0);
     harness.Ticks(1);
     EXPECT_EQ(CellFill(harness.View(), 1, 0), kNone);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kNone);
@@ -167,10 +167,10 @@ TEST(Fade, OnlyTheAnimationTimerIdTicks)
     CViewHarness harness;
     harness.Load(StandardGame());
     harness.TakeAndDrop(0, 0);
-    harness.View().OnTimer(999);
-    EXPECT_EQ(harness.View().Fade(), 1.0);
-    harness.View().OnTimer(CBoardView::kAnimationTimerId);
-    EXPECT_NEAR(harness.View().Fade(), 0.88, 1e-9);
+    Internals(harness.View()).OnTimer(999);
+    EXPECT_EQ(Internals(harness.View()).Fade(), 1.0);
+    Internals(harness.View()).OnTimer(CBoardView::kAnimationTimerId);
+    EXPECT_NEAR(Internals(harness.View()).Fade(), 0.88, 1e-9);
 }
 
 // After the pair is taken, slot 1 loses the yellow triple upward and gains the
@@ -181,7 +181,7 @@ TEST(Slide, FiveFramesThenTheSlotsAtRest)
     harness.Load(StandardGame());
     harness.Click(harness.SlotCentre(0));
     harness.Move({300, 300});
-    ASSERT_EQ(harness.View().SlideFrame(), 0);
+    ASSERT_EQ(Internals(harness.View()).SlideFrame(), 0);
     // The slots keep their old pictures until the first tick.
     EXPECT_EQ(SlotColumn(harness.View(), 0), (std::array{kNone, kNone, kRedRgb, kWhiteRgb, kNone}));
 
@@ -198,8 +198,8 @@ TEST(Slide, FiveFramesThenTheSlotsAtRest)
         {5, {o, o, Y, Y, Y}, {o, o, o, G, o}}, {-1, {o, Y, Y, Y, o}, {o, o, G, o, o}},
     };
     for (const Frame& frame : frames) {
-        harness.View().AnimationTick();
-        ASSERT_EQ(harness.View().SlideFrame(), frame.slideFrame);
+        Internals(harness.View()).AnimationTick();
+        ASSERT_EQ(Internals(harness.View()).SlideFrame(), frame.slideFrame);
         EXPECT_EQ(SlotColumn(harness.View(), 0), frame.slot0) << frame.slideFrame;
         EXPECT_EQ(SlotColumn(harness.View(), 1), frame.slot1) << frame.slideFrame;
     }
@@ -211,11 +211,11 @@ TEST(Slide, CellsOutsideTheFiveRowsAreNotDrawnIntoTheMargins)
     CViewHarness harness;
     harness.Load(StandardGame());
     harness.Click(harness.SlotCentre(0));
-    const CRect slot1 = harness.View().SlotGrids()[1].Area();
-    const CRect slot0 = harness.View().SlotGrids()[0].Area();
+    const CRect slot1 = Internals(harness.View()).SlotGrids()[1].Area();
+    const CRect slot0 = Internals(harness.View()).SlotGrids()[0].Area();
     for (int frame = 1; frame <= 5; ++frame) {
-        harness.View().AnimationTick();
-        const QImage& back = harness.View().BackImage();
+        Internals(harness.View()).AnimationTick();
+        const QImage& back = Internals(harness.View()).BackImage();
         for (int x = slot1.left; x < slot1.right; x += 3) {
             // A cell one row beyond would show its bevel here, inside the six-pixel margin.
             ASSERT_EQ(PixelAt(back, x, slot1.top - 3), kNone) << frame;
@@ -230,9 +230,10 @@ TEST(Slide, SwitchedOffTakingAPieceRedrawsTheSlotsAtOnce)
     harness.Load(StandardGame());
     harness.Game().SetAnimateNewPieces(false);
     harness.Click(harness.SlotCentre(0));
-    EXPECT_EQ(harness.View().SlideFrame(), -1);
+    EXPECT_EQ(Internals(harness.View()).SlideFrame(), -1);
     // The held piece is drawn on top of the slot it was taken from.
-    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), harness.SlotCentre(0).x(), harness.SlotCentre(0).y()),
+    EXPECT_EQ(PixelAt(Internals(harness.View()).ScreenImage(), harness.SlotCentre(0).x(),
+                      harness.SlotCentre(0).y()),
               kRedRgb);
     harness.Move({300, 300});
     EXPECT_EQ(SlotColumn(harness.View(), 0), (std::array{kNone, kYellowRgb, kYellowRgb, kYellowRgb, kNone}));
@@ -250,8 +251,8 @@ TEST(AnimationStop, NewGameResizeAndColourChangeStopBoth)
         harness.TakeAndDrop(0, 0);
         harness.Click(harness.SlotCentre(0));
         harness.Ticks(1);
-        ASSERT_GT(harness.View().Fade(), 0.0);
-        ASSERT_GT(harness.View().SlideFrame(), 0);
+        ASSERT_GT(Internals(harness.View()).Fade(), 0.0);
+        ASSERT_GT(Internals(harness.View()).SlideFrame(), 0);
 
         switch (action) {
         case Action::NewGame: harness.Game().NewGame(false); break;
@@ -259,17 +260,17 @@ TEST(AnimationStop, NewGameResizeAndColourChangeStopBoth)
         case Action::Colours: harness.View().ApplyColours(); break;
         }
         const int index = static_cast<int>(action);
-        EXPECT_EQ(harness.View().Fade(), -1.0) << index;
-        EXPECT_EQ(harness.View().SlideFrame(), -1) << index;
+        EXPECT_EQ(Internals(harness.View()).Fade(), -1.0) << index;
+        EXPECT_EQ(Internals(harness.View()).SlideFrame(), -1) << index;
         EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kNone) << index;
         EXPECT_EQ(CellFill(harness.View(), 0, 1), kNone) << index;
         EXPECT_EQ(SlotColumn(harness.View(), 0), (std::array{kNone, kNone, kGreenRgb, kNone, kNone}))
             << index;
         EXPECT_EQ(SlotColumn(harness.View(), 1)[2], kBlueRgb) << index;
 
-        const QImage settled = harness.View().ScreenImage().copy();
+        const QImage settled = Internals(harness.View()).ScreenImage().copy();
         harness.Ticks(2);
-        EXPECT_TRUE(harness.View().ScreenImage() == settled) << index;
+        EXPECT_TRUE(Internals(harness.View()).ScreenImage() == settled) << index;
     }
 }
 
@@ -280,10 +281,10 @@ TEST(AnimationStop, UndoOfATakeEndsTheSlideWithTheRestoredQueue)
     harness.Click(harness.SlotCentre(0));
     harness.Ticks(2);
     harness.Game().Undo();
-    EXPECT_EQ(harness.View().SlideFrame(), -1);
+    EXPECT_EQ(Internals(harness.View()).SlideFrame(), -1);
     EXPECT_EQ(SlotColumn(harness.View(), 0), (std::array{kNone, kNone, kRedRgb, kWhiteRgb, kNone}));
     EXPECT_EQ(SlotColumn(harness.View(), 1), (std::array{kNone, kYellowRgb, kYellowRgb, kYellowRgb, kNone}));
-    EXPECT_EQ(harness.View().HeldRect(), CRect{});
+    EXPECT_EQ(Internals(harness.View()).HeldRect(), CRect{});
 }
 
 TEST(AnimationStop, UndoOfADropEndsTheFadeWithTheRestoredBoard)
@@ -294,7 +295,7 @@ TEST(AnimationStop, UndoOfADropEndsTheFadeWithTheRestoredBoard)
     harness.TakeAndDrop(0, 0);
     harness.Ticks(2);
     harness.Game().Undo();
-    EXPECT_EQ(harness.View().Fade(), -1.0);
+    EXPECT_EQ(Internals(harness.View()).Fade(), -1.0);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), kRedRgb);
     EXPECT_EQ(CellMiddle(harness.View(), 1, 1), kWhiteRgb);
     EXPECT_EQ(CellMiddle(harness.View(), 0, 0), kNone);
@@ -315,17 +316,17 @@ TEST(AnimationTimer, ArmedOnlyWhileAFadeOrASlideRuns)
     for (const Case& c : cases) {
         CViewHarness harness;
         harness.Load(StandardGame());
-        EXPECT_FALSE(harness.View().IsAnimationTimerArmed()) << c.name;
+        EXPECT_FALSE(Internals(harness.View()).IsAnimationTimerArmed()) << c.name;
         harness.Game().SetAnimateNewPieces(c.slide);
         harness.Game().SetFadingSectors(c.fade);
         harness.TakeAndDrop(0, 0);
-        EXPECT_TRUE(harness.View().IsAnimationTimerArmed()) << c.name;
+        EXPECT_TRUE(Internals(harness.View()).IsAnimationTimerArmed()) << c.name;
         for (int tick = 1; tick < c.ticksToRest; ++tick) {
             harness.Ticks(1);
-            ASSERT_TRUE(harness.View().IsAnimationTimerArmed()) << c.name << " tick " << tick;
+            ASSERT_TRUE(Internals(harness.View()).IsAnimationTimerArmed()) << c.name << " tick " << tick;
         }
         harness.Ticks(1);
-        EXPECT_FALSE(harness.View().IsAnimationTimerArmed()) << c.name;
+        EXPECT_FALSE(Internals(harness.View()).IsAnimationTimerArmed()) << c.name;
     }
 }
 
@@ -336,7 +337,7 @@ TEST(AnimationTimer, TicksEveryHundredMilliseconds)
     harness.Load(StandardGame());
     EXPECT_TRUE(TimerIntervals(harness.View()).empty());
     harness.TakeAndDrop(0, 0);
-    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    ASSERT_TRUE(Internals(harness.View()).IsAnimationTimerArmed());
     EXPECT_EQ(TimerIntervals(harness.View()), std::vector<int>{100});
 }
 
@@ -346,17 +347,17 @@ TEST(AnimationTimer, StoppingTheAnimationsDisarmsIt)
     harness.Load(StandardGame());
     harness.TakeAndDrop(0, 0);
     harness.Click(harness.SlotCentre(0));
-    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    ASSERT_TRUE(Internals(harness.View()).IsAnimationTimerArmed());
     harness.View().StartFade(false);
-    EXPECT_TRUE(harness.View().IsAnimationTimerArmed()) << "the slide still runs";
+    EXPECT_TRUE(Internals(harness.View()).IsAnimationTimerArmed()) << "the slide still runs";
     harness.View().StartNewPieceAnimation(false);
-    EXPECT_FALSE(harness.View().IsAnimationTimerArmed());
+    EXPECT_FALSE(Internals(harness.View()).IsAnimationTimerArmed());
 
     harness.Click(harness.CellCentre(8, 8));
     harness.Click(harness.SlotCentre(0));
-    ASSERT_TRUE(harness.View().IsAnimationTimerArmed());
+    ASSERT_TRUE(Internals(harness.View()).IsAnimationTimerArmed());
     harness.View().resize(820, 600);
-    EXPECT_FALSE(harness.View().IsAnimationTimerArmed());
+    EXPECT_FALSE(Internals(harness.View()).IsAnimationTimerArmed());
 }
 
 } // namespace

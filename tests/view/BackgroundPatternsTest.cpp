@@ -67,9 +67,9 @@ double ShareOf(const QImage& image, bool (*test)(QRgb))
 TEST(BackgroundPatterns, SevenTilesOfTheirSizes)
 {
     const auto& tiles = BackgroundPatternTiles();
-    const QSize sizes[kPatternCount] = {{128, 128}, {128, 128}, {96, 96}, {128, 128},
-                                        {128, 128}, {96, 96},   {92, 90}};
-    for (int i = 0; i < kPatternCount; ++i)
+    const QSize sizes[kBackgroundPatternCount] = {{128, 128}, {128, 128}, {96, 96}, {128, 128},
+                                                  {128, 128}, {96, 96},   {92, 90}};
+    for (int i = 0; i < kBackgroundPatternCount; ++i)
         EXPECT_EQ(tiles[i].size(), sizes[i]) << i;
 }
 
@@ -78,7 +78,7 @@ TEST(BackgroundPatterns, DrawnTheSameEveryTime)
     const QImage first = BackgroundPatternTiles()[0];
     const auto& tiles = BackgroundPatternTiles();
     EXPECT_EQ(tiles[0].constBits(), first.constBits());
-    for (int i = 0; i < kPatternCount; ++i)
+    for (int i = 0; i < kBackgroundPatternCount; ++i)
         EXPECT_TRUE(MakeBackgroundPattern(i) == tiles[i]) << i;
 }
 
@@ -86,7 +86,7 @@ TEST(BackgroundPatterns, DrawnTheSameEveryTime)
 TEST(BackgroundPatterns, TilesJoinWithoutASeam)
 {
     const auto& tiles = BackgroundPatternTiles();
-    for (int i = 0; i < kPatternCount; ++i) {
+    for (int i = 0; i < kBackgroundPatternCount; ++i) {
         for (const QImage& image : {tiles[i], Transposed(tiles[i])}) {
             const auto [seam, beside] = ColumnSteps(image);
             EXPECT_LT(seam, 1.6 * beside + 3) << "pattern " << i << " (" << image.width() << " wide)";
@@ -156,11 +156,11 @@ std::uint64_t Digest(const QImage& image)
 // only on purpose. A deliberate change of a picture updates its digest here.
 TEST(BackgroundPatterns, EveryTileKeepsItsPixels)
 {
-    const std::uint64_t digests[kPatternCount] = {
+    const std::uint64_t digests[kBackgroundPatternCount] = {
         0x9ef1544a3bef360c, 0xad4ac56f7cfc1051, 0x715dd15e92ee1771, 0x3dab321a2a16c2b4,
         0xbea14a1d5fb1da14, 0x57a2a7ab152aa477, 0x900244386c062472,
     };
-    for (int i = 0; i < kPatternCount; ++i)
+    for (int i = 0; i < kBackgroundPatternCount; ++i)
         EXPECT_EQ(Digest(MakeBackgroundPattern(i)), digests[i]) << "pattern " << i;
 }
 
@@ -171,7 +171,7 @@ TEST(BackgroundPatternsDeathTest, ABoardViewDrawsOnlyTheTilesItShows)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto drawnTiles = [] {
         int drawn = 0;
-        for (int i = 0; i < kPatternCount; ++i)
+        for (int i = 0; i < kBackgroundPatternCount; ++i)
             drawn |= IsBackgroundPatternTileDrawn(i) ? 1 << i : 0;
         return drawn;
     };

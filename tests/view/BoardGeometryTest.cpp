@@ -18,12 +18,13 @@ TEST(BoardGeometry, WorkedExampleOf800By570With12By12)
     harness.Load(StandardGame());
     const CBoardView& view = harness.View();
 
-    EXPECT_EQ(view.BoardGrid(), (CCellGrid{79, 75, 114, 110, 12, 12}));
-    EXPECT_EQ(view.BoardGrid().Area(), (CRect{79, 75, 499, 495}));
-    ASSERT_EQ(view.SlotGrids().size(), 4u);
+    EXPECT_EQ(Internals(view).BoardGrid(), (CCellGrid{79, 75, 114, 110, 12, 12}));
+    EXPECT_EQ(Internals(view).BoardGrid().Area(), (CRect{79, 75, 499, 495}));
+    ASSERT_EQ(Internals(view).SlotGrids().size(), 4u);
     const int slotTops[] = {69, 186, 303, 420};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(view.SlotGrids()[i], (CCellGrid{599, slotTops[i], 615, slotTops[i] + 16, 5, 5})) << i;
+        EXPECT_EQ(Internals(view).SlotGrids()[i], (CCellGrid{599, slotTops[i], 615, slotTops[i] + 16, 5, 5}))
+            << i;
 }
 
 // Window size to grids for a 12 x 12 board. The small window is one where the
@@ -44,11 +45,11 @@ TEST(BoardGeometry, TheGridsFollowTheViewSize)
         CViewHarness harness(c.width, c.height);
         harness.Load(StandardGame());
         const CBoardView& view = harness.View();
-        EXPECT_EQ(view.BoardGrid(), c.board) << c.width << " x " << c.height;
-        ASSERT_EQ(view.SlotGrids().size(), 4u);
-        EXPECT_EQ(view.SlotGrids()[0], c.firstSlot) << c.width << " x " << c.height;
+        EXPECT_EQ(Internals(view).BoardGrid(), c.board) << c.width << " x " << c.height;
+        ASSERT_EQ(Internals(view).SlotGrids().size(), 4u);
+        EXPECT_EQ(Internals(view).SlotGrids()[0], c.firstSlot) << c.width << " x " << c.height;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(view.SlotGrids()[i].top, c.slotTops[i])
+            EXPECT_EQ(Internals(view).SlotGrids()[i].top, c.slotTops[i])
                 << c.width << " x " << c.height << " slot " << i;
     }
 }
@@ -56,7 +57,7 @@ TEST(BoardGeometry, TheGridsFollowTheViewSize)
 TEST(BoardGeometry, FramesSitAroundTheBlackBorders)
 {
     CViewHarness harness;
-    const QImage& back = harness.View().BackImage();
+    const QImage& back = Internals(harness.View()).BackImage();
     // Board border (67, 63)-(511, 507), then three rings outside it.
     EXPECT_EQ(PixelAt(back, 67, 63), kBlackRgb);
     EXPECT_EQ(PixelAt(back, 510, 506), kBlackRgb);
@@ -82,7 +83,7 @@ TEST(BoardGeometry, BackgroundIsTheTileRepeatedFromTheTopLeftInsideTheBumpEdge)
     CViewHarness harness;
     harness.View().SetBackgroundPattern(6);
     harness.View().ApplyColours();
-    const QImage& back = harness.View().BackImage();
+    const QImage& back = Internals(harness.View()).BackImage();
     const QImage& tile = BackgroundPatternTiles()[6];
     // Points clear of the frames and the edge, across several tiles.
     const QPoint points[] = {{2, 2},   {40, 30},   {30, 89},  {31, 90},   {91, 20},
@@ -108,12 +109,12 @@ TEST(BoardGeometry, ResizeBeforeTheGameOnlyPaintsBackgroundAndFrames)
 {
     CViewHarness harness;
     const CBoardView& view = harness.View();
-    EXPECT_EQ(view.BoardGrid().CellWidth(), 42);
-    EXPECT_EQ(view.BoardGrid().columns, 10);
-    const QImage& back = view.BackImage();
+    EXPECT_EQ(Internals(view).BoardGrid().CellWidth(), 42);
+    EXPECT_EQ(Internals(view).BoardGrid().columns, 10);
+    const QImage& back = Internals(view).BackImage();
     // The field is black; neither grid lines nor cells are drawn yet.
-    for (int x = view.BoardGrid().left; x < view.BoardGrid().Area().right; x += 7)
-        EXPECT_EQ(PixelAt(back, x, view.BoardGrid().top), kBlackRgb) << x;
+    for (int x = Internals(view).BoardGrid().left; x < Internals(view).BoardGrid().Area().right; x += 7)
+        EXPECT_EQ(PixelAt(back, x, Internals(view).BoardGrid().top), kBlackRgb) << x;
     EXPECT_EQ(PixelAt(back, 599 + 40, 69 + 40), kBlackRgb);
 }
 
@@ -127,17 +128,17 @@ TEST(BoardGeometry, ANewGameOnASmallerBoardRepaintsFrameAndField)
         for (int y = 0; y < 24; ++y)
             big.board.CellAt(x, y).Set((x + y) % 2 ? kRed : kBlue);
     harness.Load(big);
-    ASSERT_EQ(harness.View().BoardGrid().CellWidth(), 17);
+    ASSERT_EQ(Internals(harness.View()).BoardGrid().CellWidth(), 17);
 
     harness.Game().m_level.m_boardSize = 8;
     harness.Game().NewGame(true);
     const CBoardView& view = harness.View();
-    const QImage& screen = view.ScreenImage();
-    ASSERT_EQ(view.BoardGrid(), (CCellGrid{79, 75, 131, 127, 8, 8}));
+    const QImage& screen = Internals(view).ScreenImage();
+    ASSERT_EQ(Internals(view).BoardGrid(), (CCellGrid{79, 75, 131, 127, 8, 8}));
     // Every cell is empty: black inside, grey along its right and bottom edge.
     for (int column = 0; column < 8; ++column)
         for (int row = 0; row < 8; ++row) {
-            const CRect cell = view.BoardGrid().Cell(column, row);
+            const CRect cell = Internals(view).BoardGrid().Cell(column, row);
             EXPECT_EQ(PixelAt(screen, cell.left + 20, cell.top + 30), kBlackRgb) << column << ", " << row;
             EXPECT_EQ(PixelAt(screen, cell.right - 1, cell.top + 10), kSteelTopLeft) << column << ", " << row;
             EXPECT_EQ(PixelAt(screen, cell.left + 10, cell.bottom - 1), kSteelTopLeft)
@@ -194,8 +195,8 @@ TEST(BoardHitTest, AViewTooSmallForCellsMapsNoPoint)
         CViewHarness harness(size.width(), size.height());
         harness.Load(StandardGame());
         const CBoardView& view = harness.View();
-        for (const QPoint& p :
-             {QPoint(0, 0), QPoint(3, 3), QPoint(view.BoardGrid().left, view.BoardGrid().top)})
+        for (const QPoint& p : {QPoint(0, 0), QPoint(3, 3),
+                                QPoint(Internals(view).BoardGrid().left, Internals(view).BoardGrid().top)})
             EXPECT_EQ(view.CellFromPoint(p.x(), p.y()), (std::pair{-1, -1}));
         harness.Click(QPoint(1, 1));
         harness.Ticks(2);

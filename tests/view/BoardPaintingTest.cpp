@@ -14,7 +14,7 @@ TEST(BoardPainting, EmptyCellsAreBlackWithGreyRightAndBottomLines)
 {
     CViewHarness harness;
     harness.Load(StandardGame());
-    const QImage& screen = harness.View().ScreenImage();
+    const QImage& screen = Internals(harness.View()).ScreenImage();
     // Cell (3, 3) spans (184, 180) to (219, 215).
     EXPECT_EQ(PixelAt(screen, 184, 180), kNone);
     EXPECT_EQ(PixelAt(screen, 200, 197), kNone);
@@ -31,7 +31,7 @@ TEST(BoardPainting, AnOccupiedCellIsABevelledSquareWithBlackSeparators)
 {
     CViewHarness harness;
     harness.Load(StandardGame());
-    const QImage& screen = harness.View().ScreenImage();
+    const QImage& screen = Internals(harness.View()).ScreenImage();
     // The red cell (1, 0) spans (114, 75) to (149, 110); its bevel stops one pixel short.
     EXPECT_EQ(PixelAt(screen, 114, 75), (Rgb3{255, 126, 126}));
     EXPECT_EQ(PixelAt(screen, 147, 108), (Rgb3{129, 0, 0}));
@@ -70,9 +70,9 @@ TEST(BoardPainting, SlotsBeyondTheEndOfTheQueueStayBlack)
     CCraftedGame game = StandardGame();
     game.queue.resize(2);
     harness.Load(game);
-    const QImage& screen = harness.View().ScreenImage();
+    const QImage& screen = Internals(harness.View()).ScreenImage();
     for (int slot : {2, 3}) {
-        const CRect area = harness.View().SlotGrids()[slot].Area();
+        const CRect area = Internals(harness.View()).SlotGrids()[slot].Area();
         for (int y = area.top; y < area.bottom; y += 2)
             for (int x = area.left; x < area.right; x += 2)
                 ASSERT_EQ(PixelAt(screen, x, y), kNone) << "slot " << slot << " at " << x << ", " << y;
@@ -90,8 +90,9 @@ TEST(BoardPainting, ApplyColoursRepaintsWithTheNewColoursAndPattern)
     EXPECT_EQ(CellMiddle(harness.View(), 1, 0), (Rgb3{0, 128, 255}));
     EXPECT_EQ(SlotColumn(harness.View(), 0)[2], (Rgb3{0, 128, 255}));
     const QImage& tile = BackgroundPatternTiles()[4];
-    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 740, 300), PixelAt(tile, 740 % 128, 300 % 128));
-    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 20, 200), PixelAt(tile, 20, 200 % 128));
+    EXPECT_EQ(PixelAt(Internals(harness.View()).ScreenImage(), 740, 300),
+              PixelAt(tile, 740 % 128, 300 % 128));
+    EXPECT_EQ(PixelAt(Internals(harness.View()).ScreenImage(), 20, 200), PixelAt(tile, 20, 200 % 128));
 }
 
 // The board is drawn in runs of empty cells; each cell must look as it does
@@ -110,8 +111,8 @@ TEST(BoardPainting, TheBoardDrawnInRunsIsEveryCellDrawnByItself)
             CViewHarness harness(size.width(), size.height());
             harness.Load(game);
             const CBoardView& view = harness.View();
-            const CCellGrid& grid = view.BoardGrid();
-            QImage cellByCell = view.BackImage().copy();
+            const CCellGrid& grid = Internals(view).BoardGrid();
+            QImage cellByCell = Internals(view).BackImage().copy();
             {
                 QPainter surface(&cellByCell);
                 for (int column = 0; column < grid.columns; ++column) {
@@ -131,7 +132,7 @@ TEST(BoardPainting, TheBoardDrawnInRunsIsEveryCellDrawnByItself)
                     }
                 }
             }
-            EXPECT_TRUE(cellByCell == view.BackImage()) << size.width() << " x " << size.height();
+            EXPECT_TRUE(cellByCell == Internals(view).BackImage()) << size.width() << " x " << size.height();
         }
     }
 }
@@ -157,11 +158,11 @@ TEST(BoardPainting, StartsWithTheStartUpColourTable)
         Rgb(0, 255, 255), Rgb(255, 128, 0), Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(128, 0, 128),
     };
     EXPECT_EQ(view.Colours(), expected);
-    EXPECT_EQ(view.Fade(), -1.0);
-    EXPECT_EQ(view.SlideFrame(), -1);
-    EXPECT_EQ(view.HeldRect(), CRect{});
-    EXPECT_EQ(view.BoardGrid(), (CCellGrid{0, 0, 0, 0, 10, 10}));
-    EXPECT_EQ(view.SlotGrids(), std::vector<CCellGrid>(4));
+    EXPECT_EQ(Internals(view).Fade(), -1.0);
+    EXPECT_EQ(Internals(view).SlideFrame(), -1);
+    EXPECT_EQ(Internals(view).HeldRect(), CRect{});
+    EXPECT_EQ(Internals(view).BoardGrid(), (CCellGrid{0, 0, 0, 0, 10, 10}));
+    EXPECT_EQ(Internals(view).SlotGrids(), std::vector<CCellGrid>(4));
 }
 
 } // namespace

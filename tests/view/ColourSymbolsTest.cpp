@@ -68,18 +68,18 @@ TEST(ColourSymbols, OnTheBoardTheQueueAndTheHeldPieceAndOffExactlyAsBefore)
     plain.Load(StandardGame());
     CViewHarness harness;
     harness.Load(StandardGame());
-    const QImage before = harness.View().ScreenImage().copy();
-    ASSERT_EQ(before, plain.View().ScreenImage());
+    const QImage before = Internals(harness.View()).ScreenImage().copy();
+    ASSERT_EQ(before, Internals(plain.View()).ScreenImage());
 
     harness.View().SetColourSymbols(true);
-    const QImage on = harness.View().ScreenImage().copy();
-    const CCellGrid& board = harness.View().BoardGrid();
+    const QImage on = Internals(harness.View()).ScreenImage().copy();
+    const CCellGrid& board = Internals(harness.View()).BoardGrid();
     // The blue cell at (5, 5) carries symbol 3 in white.
     const CRect blue = board.Cell(5, 5);
     ExpectSymbolDrawn(on, before, {blue.left, blue.top, blue.right - 1, blue.bottom - 1}, kBlue,
                       Rgb(0, 0, 255));
     // The yellow triple in slot 1 carries symbol 1 in black.
-    const CCellGrid& slot = harness.View().SlotGrids().at(1);
+    const CCellGrid& slot = Internals(harness.View()).SlotGrids().at(1);
     const CRect yellow = slot.Cell(2, 2);
     ExpectSymbolDrawn(on, before, {yellow.left, yellow.top, yellow.right - 1, yellow.bottom - 1}, kYellow,
                       Rgb(255, 255, 0));
@@ -92,14 +92,14 @@ TEST(ColourSymbols, OnTheBoardTheQueueAndTheHeldPieceAndOffExactlyAsBefore)
     // The queue's slide ends first in both.
     harness.Ticks(CBoardView::kSlideFrames + 1);
     plain.Ticks(CBoardView::kSlideFrames + 1);
-    const CRect held = harness.View().HeldRect();
+    const CRect held = Internals(harness.View()).HeldRect();
     const CRect redCell{held.left, held.top, held.left + board.CellWidth() - 1,
                         held.top + board.CellHeight() - 1};
-    ExpectSymbolDrawn(harness.View().ScreenImage(), plain.View().ScreenImage(), redCell, kRed,
-                      Rgb(255, 0, 0));
+    ExpectSymbolDrawn(Internals(harness.View()).ScreenImage(), Internals(plain.View()).ScreenImage(), redCell,
+                      kRed, Rgb(255, 0, 0));
     harness.View().SetColourSymbols(false);
-    EXPECT_EQ(harness.View().ScreenImage(), plain.View().ScreenImage());
-    EXPECT_EQ(harness.View().BackImage(), plain.View().BackImage());
+    EXPECT_EQ(Internals(harness.View()).ScreenImage(), Internals(plain.View()).ScreenImage());
+    EXPECT_EQ(Internals(harness.View()).BackImage(), Internals(plain.View()).BackImage());
 }
 
 } // namespace

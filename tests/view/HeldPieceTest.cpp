@@ -15,8 +15,8 @@ CCraftedGame GameWithSingleRedHead()
 // Outside the held piece's rectangle the screen image is the back image.
 void ExpectScreenIsBackOutside(const CBoardView& view, const CRect& held)
 {
-    const QImage& screen = view.ScreenImage();
-    const QImage& back = view.BackImage();
+    const QImage& screen = Internals(view).ScreenImage();
+    const QImage& back = Internals(view).BackImage();
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x) {
             if (x >= held.left && x < held.right && y >= held.top && y < held.bottom)
@@ -34,16 +34,58 @@ TEST(HeldPiece, CentreCellIsCentredOnThePointerAtTheBoardsCellSize)
     harness.Move({300, 200});
 
     const CBoardView& view = harness.View();
-    EXPECT_EQ(view.Pointer(), QPoint(300, 200));
-    EXPECT_EQ(view.HeldRect(), (CRect{283, 183, 318, 218}));
-    const QImage& screen = view.ScreenImage();
+    EXPECT_EQ(Internals(view).Pointer(), QPoint(300, 200));
+    EXPECT_EQ(Internals(view).HeldRect(), (CRect{283, 183, 318, 218}));
+    const QImage& screen = Internals(view).ScreenImage();
     EXPECT_EQ(PixelAt(screen, 283, 183), (Rgb3{255, 126, 126}));
     EXPECT_EQ(PixelAt(screen, 316, 216), (Rgb3{129, 0, 0}));
     EXPECT_EQ(PixelAt(screen, 300, 200), (Rgb3{255, 0, 0}));
     EXPECT_EQ(PixelAt(screen, 317, 200), (Rgb3{0, 0, 0}));
     // The back image never holds the held piece.
-    EXPECT_EQ(PixelAt(view.BackImage(), 300, 200), (Rgb3{0, 0, 0}));
-    ExpectScreenIsBackOutside(view, view.HeldRect());
+    EXPECT_EQ(PixelAt(Internals(view).BackImage(), 300, 200), (Rgb3{0, 0, 0}));
+    ExpectScreenIsBackOutside(view, Internals(view).HeldRect());
+}
+
+// The view turns each click into a cell or a slot once: only slot 0 takes, only
+// a board cell drops, and the taken piece is drawn where the click was.
+TEST(HeldPiece, AClickMovesOnlyOnSlotZeroOrOnABoardCell)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    CGame& game = harness.Game();
+    const CBoard board = game.GetBoard();
+    const std::vector<QPoint> noMoves = {harness.SlotCentre(1), harness.SlotCentre(2), harness.SlotCentre(3),
+                                         QPoint(5, 5), QPoint(795, 565)};
+    for (const QPoint& point : noMoves)
+        harness.Click(point);
+    harness.Click(harness.CellCentre(3, 4));
+    EXPECT_EQ(game.GetMode(), kModeChoosing);
+    EXPECT_EQ(game.GetQueueLength(), CGame::kQueueLength);
+
+    const QPoint inSlot = harness.SlotCentre(0) + QPoint(7, -5);
+    harness.Click(inSlot);
+    ASSERT_EQ(game.GetMode(), kModeHolding);
+    EXPECT_EQ(Internals(harness.View()).Pointer(), inSlot);
+    CPiece turned;
+    turned.CopyFrom(game.GetHeldPiece());
+    turned.Rotate();
+    harness.Click(inSlot, Qt::RightButton);
+    EXPECT_EQ(game.GetHeldPiece(), turned);
+    for (const QPoint& point : noMoves)
+        harness.Click(point);
+    harness.Click(harness.SlotCentre(0));
+    EXPECT_EQ(game.GetMode(), kModeHolding);
+    EXPECT_EQ(Internals(harness.View()).Pointer(), inSlot);
+    EXPECT_TRUE(game.GetBoard() == board);
+
+    // Any pixel of the cell drops there, not only the one the piece is drawn at.
+    const CRect cell = Internals(harness.View()).BoardGrid().Cell(3, 4);
+    harness.Click(QPoint(cell.right - 1, cell.bottom - 1));
+    EXPECT_EQ(game.GetMode(), kModeChoosing);
+    CBoard expected = board;
+    turned.SetPosition(3, 4);
+    ASSERT_TRUE(expected.Place(turned));
+    EXPECT_TRUE(game.GetBoard() == expected);
 }
 
 TEST(HeldPiece, MovingOverTheFrameAndBackLeavesNoTrace)
@@ -54,10 +96,10 @@ TEST(HeldPiece, MovingOverTheFrameAndBackLeavesNoTrace)
     for (const QPoint& p : {QPoint(70, 300), QPoint(300, 66), QPoint(600, 180), QPoint(5, 5),
                             QPoint(795, 565), QPoint(300, 200)}) {
         harness.Move(p);
-        ExpectScreenIsBackOutside(harness.View(), harness.View().HeldRect());
+        ExpectScreenIsBackOutside(harness.View(), Internals(harness.View()).HeldRect());
     }
     // The red-over-white pair: two cells high.
-    EXPECT_EQ(harness.View().HeldRect(), (CRect{283, 183, 318, 253}));
+    EXPECT_EQ(Internals(harness.View()).HeldRect(), (CRect{283, 183, 318, 253}));
 }
 
 TEST(HeldPiece, RightReleaseTurnsThePieceOnScreen)
@@ -66,13 +108,13 @@ TEST(HeldPiece, RightReleaseTurnsThePieceOnScreen)
     harness.Load(StandardGame());
     harness.Click(harness.SlotCentre(0));
     harness.Move({300, 200});
-    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 300, 235), kWhiteRgb);
+    EXPECT_EQ(PixelAt(Internals(harness.View()).ScreenImage(), 300, 235), kWhiteRgb);
 
     harness.Click({300, 200}, Qt::RightButton);
     // A quarter turn puts the white cell to the left of the red one.
-    EXPECT_EQ(harness.View().HeldRect(), (CRect{248, 183, 318, 218}));
-    EXPECT_EQ(PixelAt(harness.View().ScreenImage(), 265, 200), kWhiteRgb);
-    ExpectScreenIsBackOutside(harness.View(), harness.View().HeldRect());
+    EXPECT_EQ(Internals(harness.View()).HeldRect(), (CRect{248, 183, 318, 218}));
+    EXPECT_EQ(PixelAt(Internals(harness.View()).ScreenImage(), 265, 200), kWhiteRgb);
+    ExpectScreenIsBackOutside(harness.View(), Internals(harness.View()).HeldRect());
 }
 
 TEST(HeldPiece, AfterTheDropOnlyTheBackImageShows)
@@ -84,8 +126,8 @@ TEST(HeldPiece, AfterTheDropOnlyTheBackImageShows)
     harness.Move(harness.CellCentre(6, 6));
     harness.Click(harness.CellCentre(6, 6));
     ASSERT_EQ(harness.Game().GetMode(), kModeChoosing);
-    EXPECT_EQ(harness.View().HeldRect(), CRect{});
-    EXPECT_TRUE(harness.View().ScreenImage() == harness.View().BackImage());
+    EXPECT_EQ(Internals(harness.View()).HeldRect(), CRect{});
+    EXPECT_TRUE(Internals(harness.View()).ScreenImage() == Internals(harness.View()).BackImage());
     EXPECT_EQ(CellMiddle(harness.View(), 6, 6), (Rgb3{255, 0, 0}));
 }
 
@@ -103,14 +145,14 @@ TEST(HeldPiece, OtherButtonsDoNothing)
 TEST(HeldPiece, MouseInputWithoutAGameIsIgnored)
 {
     CViewHarness harness;
-    const QImage before = harness.View().ScreenImage().copy();
+    const QImage before = Internals(harness.View()).ScreenImage().copy();
     harness.Move({300, 200});
     harness.Click({620, 100});
     harness.Click({300, 200}, Qt::RightButton);
     harness.View().RedrawHeldPiece();
-    EXPECT_EQ(harness.View().HeldRect(), CRect{});
-    EXPECT_EQ(harness.View().Pointer(), QPoint(0, 0));
-    EXPECT_TRUE(harness.View().ScreenImage() == before);
+    EXPECT_EQ(Internals(harness.View()).HeldRect(), CRect{});
+    EXPECT_EQ(Internals(harness.View()).Pointer(), QPoint(0, 0));
+    EXPECT_TRUE(Internals(harness.View()).ScreenImage() == before);
 }
 
 } // namespace

@@ -48,21 +48,23 @@ class HiDpiBoardTest : public testing::Test {
 TEST_F(HiDpiBoardTest, TheImagesHoldDevicePixelsAndTheLayoutStaysInLogicalPixels)
 {
     ASSERT_EQ(View().devicePixelRatioF(), 2.0);
-    for (const QImage* image : {&View().BackImage(), &View().ScreenImage()}) {
+    for (const QImage* image : {&Internals(View()).BackImage(), &Internals(View()).ScreenImage()}) {
         EXPECT_EQ(image->devicePixelRatio(), 2.0);
         EXPECT_EQ(image->size(), QSize(1600, 1140));
     }
     // The worked example of 800 x 570 with a 12 x 12 board, exactly as at ratio 1.
-    EXPECT_EQ(View().BoardGrid(), (CCellGrid{79, 75, 114, 110, 12, 12}));
+    EXPECT_EQ(Internals(View()).BoardGrid(), (CCellGrid{79, 75, 114, 110, 12, 12}));
     const int slotTops[] = {69, 186, 303, 420};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(View().SlotGrids()[i], (CCellGrid{599, slotTops[i], 615, slotTops[i] + 16, 5, 5})) << i;
+        EXPECT_EQ(Internals(View()).SlotGrids()[i],
+                  (CCellGrid{599, slotTops[i], 615, slotTops[i] + 16, 5, 5}))
+            << i;
 }
 
 TEST_F(HiDpiBoardTest, EveryLogicalPixelIsAWholeBlockOfDevicePixels)
 {
     const CRect all{0, 0, 800, 570};
-    for (const QImage* image : {&View().BackImage(), &View().ScreenImage()}) {
+    for (const QImage* image : {&Internals(View()).BackImage(), &Internals(View()).ScreenImage()}) {
         const std::optional<QPoint> split = FirstSplitPixel(*image, all);
         EXPECT_FALSE(split.has_value()) << "blended or half-covered at " << split->x() << ", " << split->y();
     }
@@ -70,8 +72,8 @@ TEST_F(HiDpiBoardTest, EveryLogicalPixelIsAWholeBlockOfDevicePixels)
 
 TEST_F(HiDpiBoardTest, AOnePixelGridLineIsTwoDevicePixelsOfExactlyItsColour)
 {
-    const QImage& image = View().BackImage();
-    const CRect empty = View().BoardGrid().Cell(3, 3);
+    const QImage& image = Internals(View()).BackImage();
+    const CRect empty = Internals(View()).BoardGrid().Cell(3, 3);
     const int y = kRatio * (empty.top + empty.Height() / 2);
     // Across the boundary between cells 3 and 4: black inside, the grey line
     // of cell 3's right edge, then cell 4's black left edge.
@@ -86,14 +88,14 @@ TEST_F(HiDpiBoardTest, AOnePixelGridLineIsTwoDevicePixelsOfExactlyItsColour)
 // same drawing gives at ratio 1, each logical pixel doubled, nothing blended.
 TEST_F(HiDpiBoardTest, ACellsBevelIsTheRatioOneBevelDoubled)
 {
-    const CRect cell = View().BoardGrid().Cell(1, 0);
+    const CRect cell = Internals(View()).BoardGrid().Cell(1, 0);
     const CRect bevel{0, 0, cell.Width() - 1, cell.Height() - 1};
     QImage reference = MakeWindowImage(QSize(bevel.Width(), bevel.Height()), 1.0);
     {
         QPainter surface(&reference);
         CBoardView::DrawBevelCell(bevel, View().Colours()[kRed], CBoardView::kBevelDepth, surface);
     }
-    const QImage& image = View().BackImage();
+    const QImage& image = Internals(View()).BackImage();
     for (int y = 0; y < bevel.Height(); ++y)
         for (int x = 0; x < bevel.Width(); ++x)
             for (int d = 0; d < kRatio * kRatio; ++d) {

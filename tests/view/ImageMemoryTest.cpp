@@ -34,10 +34,12 @@ TEST(ImageMemory, AViewResizedToASizeDrawsAsOneMadeAtThatSize)
             CResizedView resized(first, then);
             CViewHarness fresh(then.width(), then.height());
             fresh.Load(StandardGame());
-            EXPECT_TRUE(SamePixels(resized.harness.View().ScreenImage(), fresh.View().ScreenImage()))
+            EXPECT_TRUE(SamePixels(Internals(resized.harness.View()).ScreenImage(),
+                                   Internals(fresh.View()).ScreenImage()))
                 << first.width() << " x " << first.height() << " to " << then.width() << " x "
                 << then.height();
-            EXPECT_TRUE(SamePixels(resized.harness.View().BackImage(), fresh.View().BackImage()));
+            EXPECT_TRUE(SamePixels(Internals(resized.harness.View()).BackImage(),
+                                   Internals(fresh.View()).BackImage()));
         }
     }
 }
@@ -64,13 +66,13 @@ TEST(ImageMemory, EveryStepOfADragAndAChangeOfPatternDrawsAsAFreshView)
             view.ApplyColours();
         }
         if (step.compact)
-            view.CompactImages();
+            Internals(view).CompactImages();
         CViewHarness fresh(step.size.width(), step.size.height());
         fresh.View().SetBackgroundPattern(step.pattern);
         fresh.Load(StandardGame());
-        EXPECT_TRUE(SamePixels(view.BackImage(), fresh.View().BackImage()))
+        EXPECT_TRUE(SamePixels(Internals(view).BackImage(), Internals(fresh.View()).BackImage()))
             << step.size.width() << " x " << step.size.height() << ", pattern " << step.pattern;
-        EXPECT_TRUE(SamePixels(view.ScreenImage(), fresh.View().ScreenImage()));
+        EXPECT_TRUE(SamePixels(Internals(view).ScreenImage(), Internals(fresh.View()).ScreenImage()));
     }
 }
 
@@ -78,27 +80,27 @@ TEST(ImageMemory, ShrinkingKeepsTheMemoryAndGrowingTakesMoreOnlyPastIt)
 {
     CViewHarness harness(1000, 700);
     harness.Load(StandardGame());
-    const QSize capacity = harness.View().ImageCapacity();
+    const QSize capacity = Internals(harness.View()).ImageCapacity();
     ASSERT_GE(capacity.width(), 1000);
     ASSERT_GE(capacity.height(), 700);
     harness.View().resize(900, 650);
-    EXPECT_EQ(harness.View().ImageCapacity(), capacity);
+    EXPECT_EQ(Internals(harness.View()).ImageCapacity(), capacity);
     harness.View().resize(capacity.width() + 1, 700);
-    EXPECT_GT(harness.View().ImageCapacity().width(), capacity.width());
+    EXPECT_GT(Internals(harness.View()).ImageCapacity().width(), capacity.width());
 }
 
 TEST(ImageMemory, GrowingPastTheFirstSizeTakesTheScreensSizeAtOnce)
 {
     CViewHarness harness(300, 200);
     harness.Load(StandardGame());
-    const QSize first = harness.View().ImageCapacity();
+    const QSize first = Internals(harness.View()).ImageCapacity();
     const QSize screen = harness.View().screen()->size();
     ASSERT_LT(first.width(), screen.width());
     harness.View().resize(first.width() + 10, first.height() + 10);
-    EXPECT_EQ(harness.View().ImageCapacity(), screen);
+    EXPECT_EQ(Internals(harness.View()).ImageCapacity(), screen);
     // The rest of a drag up to the screen's size asks for nothing more.
     harness.View().resize(screen.width() - 1, screen.height());
-    EXPECT_EQ(harness.View().ImageCapacity(), screen);
+    EXPECT_EQ(Internals(harness.View()).ImageCapacity(), screen);
 }
 
 TEST(ImageMemory, MuchSmallerForAWhileGivesTheMemoryBackAndKeepsThePixels)
@@ -106,21 +108,21 @@ TEST(ImageMemory, MuchSmallerForAWhileGivesTheMemoryBackAndKeepsThePixels)
     CViewHarness harness(1000, 700);
     harness.Load(StandardGame());
     harness.View().resize(960, 690);
-    EXPECT_FALSE(harness.View().IsCompactTimerArmed()) << "only a little smaller";
+    EXPECT_FALSE(Internals(harness.View()).IsCompactTimerArmed()) << "only a little smaller";
 
     harness.Click(harness.SlotCentre(0));
     harness.Move(harness.CellCentre(4, 4));
     harness.View().resize(500, 360);
-    EXPECT_TRUE(harness.View().IsCompactTimerArmed());
+    EXPECT_TRUE(Internals(harness.View()).IsCompactTimerArmed());
     harness.Move(harness.CellCentre(3, 3));
-    const QImage screen = harness.View().ScreenImage().copy();
-    const QImage back = harness.View().BackImage().copy();
+    const QImage screen = Internals(harness.View()).ScreenImage().copy();
+    const QImage back = Internals(harness.View()).BackImage().copy();
 
-    harness.View().CompactImages();
-    EXPECT_FALSE(harness.View().IsCompactTimerArmed());
-    EXPECT_EQ(harness.View().ImageCapacity(), QSize(500, 360));
-    EXPECT_TRUE(SamePixels(harness.View().ScreenImage(), screen));
-    EXPECT_TRUE(SamePixels(harness.View().BackImage(), back));
+    Internals(harness.View()).CompactImages();
+    EXPECT_FALSE(Internals(harness.View()).IsCompactTimerArmed());
+    EXPECT_EQ(Internals(harness.View()).ImageCapacity(), QSize(500, 360));
+    EXPECT_TRUE(SamePixels(Internals(harness.View()).ScreenImage(), screen));
+    EXPECT_TRUE(SamePixels(Internals(harness.View()).BackImage(), back));
     // Drawing goes on into the new memory.
     harness.Move(harness.CellCentre(5, 5));
     EXPECT_EQ(CellMiddle(harness.View(), 5, 5), kRedRgb);

@@ -26,11 +26,14 @@ void ExpectSameAsAFreshDrawing(CViewHarness& harness, const std::string& step, b
     const CBoard& board = harness.Game().GetBoard();
     fresh.SetBoardSize(board.m_width, board.m_height, CGame::kQueueSlots);
     fresh.RedrawAll();
-    fresh.SetPointer(harness.View().Pointer().x(), harness.View().Pointer().y());
+    fresh.SetPointer(Internals(harness.View()).Pointer().x(), Internals(harness.View()).Pointer().y());
     fresh.RedrawHeldPiece();
-    const QRect area = onlyTheBoard ? fresh.BoardGrid().Area().ToQRect() : fresh.rect();
-    EXPECT_TRUE(harness.View().BackImage().copy(area) == fresh.BackImage().copy(area)) << step;
-    EXPECT_TRUE(harness.View().ScreenImage().copy(area) == fresh.ScreenImage().copy(area)) << step;
+    const QRect area = onlyTheBoard ? Internals(fresh).BoardGrid().Area().ToQRect() : fresh.rect();
+    EXPECT_TRUE(Internals(harness.View()).BackImage().copy(area) == Internals(fresh).BackImage().copy(area))
+        << step;
+    EXPECT_TRUE(Internals(harness.View()).ScreenImage().copy(area) ==
+                Internals(fresh).ScreenImage().copy(area))
+        << step;
 }
 
 TEST(PartialRepaint, EveryStepOfAGameLeavesTheImagesOfAFreshDrawing)

@@ -27,7 +27,7 @@ QImage ScreenImageIn(const CBoardView& view, const QRegion& region)
 {
     QImage expected(view.size(), QImage::Format_RGB32);
     expected.fill(kUnpainted);
-    const QImage& screen = view.ScreenImage();
+    const QImage& screen = Internals(view).ScreenImage();
     QPainter painter(&expected);
     painter.setClipRegion(region);
     painter.drawImage(0, 0, screen);
@@ -44,13 +44,14 @@ TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
         harness.Click(harness.SlotCentre(0));
         for (QPoint to :
              {harness.CellCentre(1, 2), harness.CellCentre(0, 0), QPoint(30, 30), QPoint(640, 300)}) {
-            const CRect before = view.HeldRect();
+            const CRect before = Internals(view).HeldRect();
             harness.Move(to);
-            ASSERT_FALSE(view.HeldRect().IsEmpty());
+            ASSERT_FALSE(Internals(view).HeldRect().IsEmpty());
             const QImage whole = Painted(view, QRegion(view.rect()));
-            EXPECT_TRUE(whole == view.ScreenImage()) << showClears << " at " << to.x() << ", " << to.y();
+            EXPECT_TRUE(whole == Internals(view).ScreenImage())
+                << showClears << " at " << to.x() << ", " << to.y();
             // Two rectangles, as a move leaves them: the old drawing and the new.
-            const QRegion part = QRegion(before.ToQRect()) + view.HeldRect().ToQRect();
+            const QRegion part = QRegion(before.ToQRect()) + Internals(view).HeldRect().ToQRect();
             EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part))
                 << showClears << " at " << to.x() << ", " << to.y();
         }
@@ -64,21 +65,21 @@ TEST(PieceLayer, ALayoutWhileNoGameRunsKeepsThePictureUntilPartsAreShownAgain)
     harness.Click(harness.SlotCentre(0));
     harness.Move(harness.CellCentre(3, 3));
     CBoardView& view = harness.View();
-    const QImage shown = view.ScreenImage().copy();
+    const QImage shown = Internals(view).ScreenImage().copy();
 
     view.SetGame(nullptr);
     view.SetBackgroundPattern(view.BackgroundPattern() + 1);
     view.ApplyColours();
-    ASSERT_FALSE(view.BackImage() == shown);
-    EXPECT_TRUE(view.ScreenImage() == shown);
+    ASSERT_FALSE(Internals(view).BackImage() == shown);
+    EXPECT_TRUE(Internals(view).ScreenImage() == shown);
     EXPECT_TRUE(Painted(view, QRegion(view.rect())) == shown);
 
     // The slot drawn again shows the new picture there, the rest the old one.
-    view.DrawQueueSlot(1);
-    const CRect slot = view.SlotGrids()[1].Area();
+    Internals(view).DrawQueueSlot(1);
+    const CRect slot = Internals(view).SlotGrids()[1].Area();
     QImage expected = shown.copy();
-    QPainter(&expected).drawImage(slot.left, slot.top, view.BackImage().copy(slot.ToQRect()));
-    EXPECT_TRUE(view.ScreenImage() == expected);
+    QPainter(&expected).drawImage(slot.left, slot.top, Internals(view).BackImage().copy(slot.ToQRect()));
+    EXPECT_TRUE(Internals(view).ScreenImage() == expected);
     EXPECT_TRUE(Painted(view, QRegion(view.rect())) == expected);
 }
 

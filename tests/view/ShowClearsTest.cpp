@@ -24,8 +24,8 @@ class ShowClears : public ::testing::Test {
         m_harness.Click(m_harness.SlotCentre(0));
         ASSERT_EQ(m_harness.Game().GetMode(), kModeHolding);
     }
-    CRect Cell(int column, int row) { return m_harness.View().BoardGrid().Cell(column, row); }
-    Rgb3 Screen(int x, int y) { return PixelAt(m_harness.View().ScreenImage(), x, y); }
+    CRect Cell(int column, int row) { return Internals(m_harness.View()).BoardGrid().Cell(column, row); }
+    Rgb3 Screen(int x, int y) { return PixelAt(Internals(m_harness.View()).ScreenImage(), x, y); }
 
     CViewHarness m_harness;
 };
@@ -87,9 +87,9 @@ TEST_F(ShowClears, OffTheHeldPieceIsDrawnAsEver)
         m_harness.View().SetShowClears(false);
         m_harness.Move(p);
         plain.Move(p);
-        EXPECT_EQ(m_harness.View().ScreenImage(), plain.View().ScreenImage());
+        EXPECT_EQ(Internals(m_harness.View()).ScreenImage(), Internals(plain.View()).ScreenImage());
         m_harness.View().SetShowClears(true);
-        EXPECT_NE(m_harness.View().ScreenImage(), plain.View().ScreenImage());
+        EXPECT_NE(Internals(m_harness.View()).ScreenImage(), Internals(plain.View()).ScreenImage());
     }
 }
 

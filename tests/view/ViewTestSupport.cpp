@@ -70,13 +70,13 @@ void CViewHarness::Load(const CCraftedGame& game)
 
 QPoint CViewHarness::CellCentre(int column, int row) const
 {
-    const CRect cell = m_view->BoardGrid().Cell(column, row);
+    const CRect cell = Internals(*m_view).BoardGrid().Cell(column, row);
     return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
 }
 
 QPoint CViewHarness::SlotCentre(int slot) const
 {
-    const CRect area = m_view->SlotGrids().at(slot).Area();
+    const CRect area = Internals(*m_view).SlotGrids().at(slot).Area();
     return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
@@ -104,7 +104,7 @@ void CViewHarness::TakeAndDrop(int column, int row)
 void CViewHarness::Ticks(int count)
 {
     for (int i = 0; i < count; ++i)
-        m_view->AnimationTick();
+        Internals(*m_view).AnimationTick();
 }
 
 } // namespace zantrel::test
@@ -113,20 +113,20 @@ namespace zantrel::test {
 
 std::array<Rgb3, 5> SlotColumn(const CBoardView& view, int slot, int column)
 {
-    const CCellGrid& grid = view.SlotGrids().at(slot);
+    const CCellGrid& grid = Internals(view).SlotGrids().at(slot);
     std::array<Rgb3, 5> colours;
     for (int row = 0; row < 5; ++row) {
         const CRect cell = grid.Cell(column, row);
-        colours[row] =
-            PixelAt(view.ScreenImage(), (cell.left + cell.right) / 2 - 1, (cell.top + cell.bottom) / 2 - 1);
+        colours[row] = PixelAt(Internals(view).ScreenImage(), (cell.left + cell.right) / 2 - 1,
+                               (cell.top + cell.bottom) / 2 - 1);
     }
     return colours;
 }
 
 Rgb3 CellMiddle(const CBoardView& view, int column, int row)
 {
-    const CRect cell = view.BoardGrid().Cell(column, row);
-    return PixelAt(view.ScreenImage(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    const CRect cell = Internals(view).BoardGrid().Cell(column, row);
+    return PixelAt(Internals(view).ScreenImage(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
 }
 
 } // namespace zantrel::test

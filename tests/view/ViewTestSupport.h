@@ -15,6 +15,7 @@
 #include "fakes/SimFakes.h"
 #include "support/CraftedGame.h"
 #include "view/BoardView.h"
+#include "view/BoardViewInternals.h"
 
 namespace zantrel::test {
 

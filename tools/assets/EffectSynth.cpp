@@ -195,6 +195,21 @@ std::vector<float> NoHighScore()
     return effect.Finish();
 }
 
+// Each sound's recipe. No default: the compiler names a sound left without one.
+std::vector<float> Synthesize(SoundId sound)
+{
+    switch (sound) {
+    case kSoundHighScore: return HighScore();
+    case kSoundTake: return Take();
+    case kSoundDrop: return Drop();
+    case kSoundNoHighScore: return NoHighScore();
+    case kSoundUndo: return Undo();
+    case kSoundRotate: return Rotate();
+    case kSoundClear: return Clear();
+    }
+    throw std::invalid_argument("no recipe for sound " + std::to_string(sound));
+}
+
 } // namespace
 
 double GatedLoudnessDb(const std::vector<float>& samples)
@@ -222,15 +237,10 @@ double GatedLoudnessDb(const std::vector<float>& samples)
 
 std::vector<CEffect> GameEffects()
 {
-    return {
-        {147, "high-score.wav", HighScore()},
-        {149, "take.wav", Take()},
-        {150, "drop.wav", Drop()},
-        {152, "no-high-score.wav", NoHighScore()},
-        {153, "undo.wav", Undo()},
-        {154, "rotate.wav", Rotate()},
-        {191, "clear.wav", Clear()},
-    };
+    std::vector<CEffect> effects;
+    for (const CSound& sound : kSounds)
+        effects.push_back({sound.id, std::string(sound.fileStem) + ".wav", Synthesize(sound.id)});
+    return effects;
 }
 
 } // namespace zantrel::assets

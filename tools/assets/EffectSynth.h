@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sounds.h"
+
 namespace zantrel::assets {
 
 struct CEffect {
@@ -16,7 +18,8 @@ struct CEffect {
 constexpr double kEffectLoudnessDb = -18.0;
 double GatedLoudnessDb(const std::vector<float>& samples);
 
-// The seven sound effects, synthesized, levelled and faded at both ends.
+// The sound effects of kSounds, in its order: synthesized, levelled and faded at
+// both ends, each named after its row's file stem.
 std::vector<CEffect> GameEffects();
 
 } // namespace zantrel::assets

@@ -1,4 +1,4 @@
-// zantrel-make-effects FOLDER: writes the game's seven sound effects as WAVE files.
+// zantrel-make-effects FOLDER: writes the game's sound effects as WAVE files.
 
 #include <cstdlib>
 #include <exception>

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     zantrel::CArchive archive;
-    zantrel::ExchangeLevels(archive, levels);
+    zantrel::StoreLevels(archive, levels);
     if (!zantrel::WriteFileReplacing(argv[2], archive.Buffer())) {
         std::cerr << "zantrel-levels: cannot write " << argv[2] << '\n';
         return EXIT_FAILURE;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Simulator.h"
-#include "engine/Random.h"
 #include "autoplay/GreedyPlayer.h"
+#include "engine/Random.h"
 
 namespace zantrel::sim {
 
@@ -35,15 +35,14 @@ bool RunAutoplay(const CAutoplayOptions& options, std::ostream& out, std::ostrea
     const auto start = std::chrono::steady_clock::now();
     for (int g = 0; g < options.games; ++g) {
         const int boardSize = game.m_level.m_boardSize;
-        const CGreedyGame result =
-            PlayGreedyGame(game, simulator.View(), options.maxPieces, [&](const CGreedyGame& sofar) {
-                ++totalMoves;
-                if (options.checkInvariants && !BoardIsSound(game, boardSize)) {
-                    err << "invariant broken in game " << g + 1 << " after piece " << sofar.pieces << '\n';
-                    return false;
-                }
-                return true;
-            });
+        const CGreedyGame result = PlayGreedyGame(game, options.maxPieces, [&](const CGreedyGame& sofar) {
+            ++totalMoves;
+            if (options.checkInvariants && !BoardIsSound(game, boardSize)) {
+                err << "invariant broken in game " << g + 1 << " after piece " << sofar.pieces << '\n';
+                return false;
+            }
+            return true;
+        });
         if (result.aborted)
             return false;
         out << "game " << g + 1 << " score " << result.score << " pieces " << result.pieces

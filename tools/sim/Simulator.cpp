@@ -94,14 +94,14 @@ CSimulator::CSimulator()
 
 void CSimulator::ClickCell(long long x, long long y)
 {
-    auto [px, py] = m_view.PointOfCell(x, y);
-    m_game.OnBoardClick(px, py);
+    if (m_view.HasCell(x, y))
+        m_game.DropHeldPieceAt(static_cast<int>(x), static_cast<int>(y));
 }
 
 void CSimulator::ClickSlot(int slot)
 {
-    auto [px, py] = CFakeBoardView::PointOfSlot(slot);
-    m_game.OnBoardClick(px, py);
+    if (slot == 0)
+        m_game.TakeFromQueue();
 }
 
 void CSimulator::RunScenario(std::istream& in)
@@ -143,7 +143,7 @@ void CSimulator::RunLine(std::string_view line, int number)
     } else if (command == "levelname") {
         m_game.m_level.SetName(args);
     } else if (command == "flags") {
-        m_game.SetPrefFlags(static_cast<int>(Numbers(args, 1, number)[0] & 63));
+        m_game.SetPrefFlags(static_cast<int>(Numbers(args, 1, number)[0] & kKnownPrefFlags));
     } else if (command == "new") {
         Numbers(args, 0, number);
         m_game.NewGame(true);
@@ -163,7 +163,7 @@ void CSimulator::RunLine(std::string_view line, int number)
         ClickCell(v[0], v[1]);
     } else if (command == "rotate") {
         Numbers(args, 0, number);
-        m_game.OnBoardRightClick();
+        m_game.TurnHeldPiece();
     } else if (command == "undo") {
         Numbers(args, 0, number);
         m_game.Undo();

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Game.h"
 #include "fakes/MusicFakes.h"
 #include "fakes/SimFakes.h"
-#include "engine/Game.h"
 #include "music/MusicPlayer.h"
 
 namespace zantrel::sim {
@@ -54,7 +54,8 @@ class CSimulator {
     const CSoundRecorder& Sounds() const { return m_sounds; }
     const CFakeGameOverDialog& GameOverDialog() const { return m_gameOver; }
 
-    // Clicks as the real board view would pass them on.
+    // Clicks as the real board view would pass them on: a cell off the board,
+    // or a queue slot other than 0, is no move.
     void ClickCell(long long x, long long y);
     void ClickSlot(int slot);
 

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace zantrel {
 
+// How the board looks: its piece colours and its background pattern, as the
+// files keep them and the views show them.
+
 inline constexpr int kPieceColourCount = 10;
 inline constexpr int kBackgroundPatternCount = 7;
+
+// Below 0 becomes 0, past the last pattern the last one.
+constexpr int ClampBackgroundPattern(int pattern)
+{
+    return std::clamp(pattern, 0, kBackgroundPatternCount - 1);
+}
 
 // A colour value as the files hold it: red in the low byte, then green, then blue, top byte 0.
 constexpr std::uint32_t ColourValue(std::uint8_t red, std::uint8_t green, std::uint8_t blue)

@@ -39,8 +39,8 @@ EARLIER="${2:-${EARLIER:-}}"
 NET="${NET:-$(command -v net || command -v sgt-net || echo /usr/games/net)}"
 [ -x "$NET" ] || NET=""
 RUNS="${RUNS:-5}"
-# The parts measured, any of: start running play music.
-PARTS="${PARTS:-start running play music}"
+# The parts measured, any of: start running play quiet music (quiet: after play).
+PARTS="${PARTS:-start running play quiet music}"
 part() { [[ " $PARTS " == *" $1 "* ]]; }
 IDLE_SECONDS=10
 
@@ -134,7 +134,7 @@ context_switches() {
         awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
 cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 status_kb() { awk -v key="$2:" '$1 == key { print $2 }' /proc/"$1"/status; }
 
@@ -392,9 +392,11 @@ measure_play() {
             read -r a b < <(measure_click "$pid" "$ux" "$uy")
             undo+=("$a"); undoall+=("$b")
         done
-        sleep 5
-        quiet=$(wakeups_over "$pid" 30)
-        threads=$(threads_of "$pid")
+        if part quiet; then
+            sleep 5
+            quiet=$(wakeups_over "$pid" 30)
+            threads=$(threads_of "$pid")
+        fi
     else
         for _ in 1 2 3; do
             read -r a b < <(measure_motion "$pid" "$((X + WIDTH / 2))" "$((Y + HEIGHT / 2))")

@@ -180,8 +180,8 @@ class CBoardView : public QWidget, public IBoardView {
     // One cell of a piece or of the board: black right and bottom lines, the
     // bevel, and the colour's symbol when symbols are on.
     void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
-    void DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth, int cellHeight,
-                        QPainter& surface, int firstRow, int endRow, bool dimmed) const;
+    void DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth,
+                        int cellHeight, QPainter& surface, int firstRow, int endRow, bool dimmed) const;
     // The held piece as drawn at the pointer: where, whether dimmed and which
     // cells are outlined as clears are shown, and the area all of it covers.
     struct CHeldPicture {

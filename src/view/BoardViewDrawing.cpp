@@ -145,7 +145,8 @@ void CBoardView::DrawWholeLayout(QImage& target)
 {
     const CRect client = LogicalArea(target);
     const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
-    const bool tiledDirectly = TileDirectly(target, tile, QRegion(client.ToQRect()) - DrawnOverByFrames(client));
+    const bool tiledDirectly =
+        TileDirectly(target, tile, QRegion(client.ToQRect()) - DrawnOverByFrames(client));
     {
         QPainter surface(&target);
         surface.setCompositionMode(QPainter::CompositionMode_Source);
@@ -200,7 +201,8 @@ void CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, in
 }
 
 void CBoardView::DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth,
-                                int cellHeight, QPainter& surface, int firstRow, int endRow, bool dimmed) const
+                                int cellHeight, QPainter& surface, int firstRow, int endRow,
+                                bool dimmed) const
 {
     for (const CPieceCell& cell : cells) {
         if (cell.m_y < firstRow || cell.m_y >= endRow)

@@ -17,8 +17,10 @@
 #   pointer motion         CPU per pointer move over the board at 1900 x 1050, with
 #                          a piece held and with none (the game's own floor; the
 #                          bare window's for comparison), and the X server's
-#   take, drop, undo       CPU of the window's thread and of the whole process per
-#                          click, after a first move has loaded the audio module
+#   take, drop, undo       CPU per click, after a first move has loaded the audio
+#                          module: of the window's thread in the first 50 ms (the
+#                          click alone) and in 1 s (with its animations), and of
+#                          the whole process in 1 s (its sounds too)
 #   quiet after play       wake-ups (context switches, all threads) in the 30 s
 #                          from 5 s after the last click, and the threads left
 #   music                  wake-ups per second and CPU with a song playing
@@ -335,25 +337,29 @@ measure_motion() {
     echo "$(((cpu1 - cpu0) / MOVES)) $(((x1 - x0) / MOVES))"
 }
 
-# One click at (x, y) after the pointer has rested there: prints the CPU of the
-# window's thread and of the whole process (ns) until the click's animations end.
+# One click at (x, y) after the pointer has rested there: prints the CPU (ns) of
+# the window's thread in the first 50 ms (the click alone: an animation's first
+# frame comes 100 ms after it), of the window's thread and of the whole process
+# until the click's animations and sounds are over (1 s).
 measure_click() {
-    local pid="$1" w0 w1 c0 c1
+    local pid="$1" w0 w1 w2 c0 c1
     xdotool mousemove "$2" "$3"
     sleep 0.3
     w0=$(window_cpu_ns "$pid")
     c0=$(cpu_ns "$pid")
     xdotool click 1
-    sleep 1
+    sleep 0.05
     w1=$(window_cpu_ns "$pid")
+    sleep 0.95
+    w2=$(window_cpu_ns "$pid")
     c1=$(cpu_ns "$pid")
-    echo "$((w1 - w0)) $((c1 - c0))"
+    echo "$((w1 - w0)) $((w2 - w0)) $((c1 - c0))"
 }
 
 # Play at 1900 x 1050 in a new game: prints "still_us held_us server_still_us
-# server_held_us take_us take_all_us drop_us drop_all_us undo_us undo_all_us
-# quiet_switches threads" (medians of three moves); the bare window gives the
-# pointer's motion over its client only.
+# server_held_us", then for the take, the drop and the undo "click_us window_us
+# all_us", then "quiet_switches threads" (medians of three moves); the bare
+# window gives the pointer's motion over its client only.
 measure_play() {
     local program="$1" pid window folder
     folder=$(game_folder normal)
@@ -373,8 +379,8 @@ measure_play() {
              /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')
     local sx sy bx by ux uy
     read -r sx sy bx by ux uy < <(game_points "$X" "$Y" "$WIDTH" "$HEIGHT")
-    local still=() held=() xstill=() xheld=() take=() takeall=() drop=() dropall=() undo=() undoall=()
-    local quiet=- threads=- a b
+    local still=() held=() xstill=() xheld=() takeclick=() take=() takeall=() dropclick=() drop=() dropall=()
+    local undoclick=() undo=() undoall=() quiet=- threads=- a b c
     if [ "$program" != "$WORK/bare" ]; then
         # The first move loads the audio module; the moves measured come after it.
         measure_click "$pid" "$sx" "$sy" >/dev/null
@@ -383,14 +389,14 @@ measure_play() {
         for _ in 1 2 3; do
             read -r a b < <(measure_motion "$pid" "$bx" "$by")
             still+=("$a"); xstill+=("$b")
-            read -r a b < <(measure_click "$pid" "$sx" "$sy")
-            take+=("$a"); takeall+=("$b")
+            read -r a b c < <(measure_click "$pid" "$sx" "$sy")
+            takeclick+=("$a"); take+=("$b"); takeall+=("$c")
             read -r a b < <(measure_motion "$pid" "$bx" "$by")
             held+=("$a"); xheld+=("$b")
-            read -r a b < <(measure_click "$pid" "$bx" "$by")
-            drop+=("$a"); dropall+=("$b")
-            read -r a b < <(measure_click "$pid" "$ux" "$uy")
-            undo+=("$a"); undoall+=("$b")
+            read -r a b c < <(measure_click "$pid" "$bx" "$by")
+            dropclick+=("$a"); drop+=("$b"); dropall+=("$c")
+            read -r a b c < <(measure_click "$pid" "$ux" "$uy")
+            undoclick+=("$a"); undo+=("$b"); undoall+=("$c")
         done
         if part quiet; then
             sleep 5
@@ -407,8 +413,9 @@ measure_play() {
     wait "$pid" 2>/dev/null || true
     us() { if [ $# -eq 0 ]; then echo -; else echo "$*" | median | awk '{ printf "%d", $1 / 1000 }'; fi; }
     echo "$(us "${still[@]}") $(us "${held[@]}") $(us "${xstill[@]}") $(us "${xheld[@]}")" \
-        "$(us "${take[@]}") $(us "${takeall[@]}") $(us "${drop[@]}") $(us "${dropall[@]}")" \
-        "$(us "${undo[@]}") $(us "${undoall[@]}") $quiet $threads"
+        "$(us "${takeclick[@]}") $(us "${take[@]}") $(us "${takeall[@]}")" \
+        "$(us "${dropclick[@]}") $(us "${drop[@]}") $(us "${dropall[@]}")" \
+        "$(us "${undoclick[@]}") $(us "${undo[@]}") $(us "${undoall[@]}") $quiet $threads"
 }
 
 # A song playing (the game's own songs in its folder's "songs"), from the
@@ -450,7 +457,7 @@ program_of() {
         net) echo "$NET" ;;
     esac
 }
-play_keys="still held xstill xheld take takeall drop dropall undo undoall quiet threads"
+play_keys="still held xstill xheld takeclick take takeall dropclick drop dropall undoclick undo undoall quiet threads"
 for run in $(seq 1 "$RUNS"); do
     for who in "${who_list[@]}"; do
         program=$(program_of "$who")
@@ -472,15 +479,16 @@ for run in $(seq 1 "$RUNS"); do
             figures[$who.$key]+="${!key} "
         done
         echo "run $run $who: motion $still us still, $held us held (X server $xstill / $xheld us)," \
-            "take $take / $takeall us, drop $drop / $dropall us, undo $undo / $undoall us" \
-            "(window / all threads), $quiet wake-ups in 30 s after play, $threads threads" >&2
+            "take $takeclick / $take / $takeall us, drop $dropclick / $drop / $dropall us," \
+            "undo $undoclick / $undo / $undoall us (the click alone / window / all threads)," \
+            "$quiet wake-ups in 30 s after play, $threads threads" >&2
         [ "$who" = bare ] && continue
         wakeups=- cpu=- musicthreads=-
         ! part music || read -r wakeups cpu musicthreads < <(measure_music "$program")
         for key in wakeups cpu musicthreads; do
             figures[$who.$key]+="${!key} "
         done
-        echo "run $run $who: music $wakeups wake-ups/s, $cpu % CPU, $musicthreads threads" >&2
+        part music && echo "run $run $who: music $wakeups wake-ups/s, $cpu % CPU, $musicthreads threads" >&2
     done
 done
 
@@ -513,12 +521,15 @@ row "pointer move, no piece held (us)" still
 row "pointer move, piece held (us)" held
 row "X server per move, no piece held (us)" xstill
 row "X server per move, piece held (us)" xheld
-row "take, window thread (us)" take
-row "take, all threads (us)" takeall
-row "drop, window thread (us)" drop
-row "drop, all threads (us)" dropall
-row "undo, window thread (us)" undo
-row "undo, all threads (us)" undoall
+row "take: the click alone, window thread (us)" takeclick
+row "take: with its animation, window thread (us)" take
+row "take: with its animation, all threads (us)" takeall
+row "drop: the click alone, window thread (us)" dropclick
+row "drop: with its animation, window thread (us)" drop
+row "drop: with its animation, all threads (us)" dropall
+row "undo: the click alone, window thread (us)" undoclick
+row "undo: with its animation, window thread (us)" undo
+row "undo: with its animation, all threads (us)" undoall
 row "wake-ups in 30 s from 5 s after play" quiet
 row "threads 35 s after play" threads
 row "music: wake-ups per second" wakeups

@@ -15,6 +15,7 @@
 #include "Drawing.h"
 #include "ImageMemory.h"
 #include "engine/BoardAppearance.h"
+#include "engine/CellRect.h"
 #include "engine/GameInterfaces.h"
 #include "engine/Piece.h"
 
@@ -173,6 +174,13 @@ class CBoardView : public QWidget, public IBoardView {
     // Draws the cells whose colour differs from what the back image shows; their areas.
     std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
+    // A tick's new fading level: only the cleared sectors again when the back
+    // image holds the last level, else the whole board.
+    void RedrawFadeLevel();
+    // Only the cells of the cleared sectors at the fading level, with their
+    // diamonds: what changes from one level to the next. Their areas.
+    std::vector<CRect> DrawFadingSectors(QPainter& surface) const;
+    void DrawSectorDiamonds(QPainter& surface, const CCellRect& sector) const;
     void DrawEmptyBoardField(QPainter& surface) const;
     // The empty field's pixels in cells, a rectangle of whole cells.
     void DrawEmptyBoardCells(QPainter& surface, const CRect& cells) const;
@@ -262,6 +270,9 @@ class CBoardView : public QWidget, public IBoardView {
     // The window shows the back image with the held piece drawn on top, as it
     // does from the first RedrawAll after the background was drawn.
     bool m_screenMatchesBack = false;
+    // The back image holds a level of the fade under way: the rest of the board
+    // as it was before the clear.
+    bool m_fadeInBack = false;
     // The back image holds an older layout than the window: a resize step drew
     // the window's picture straight into its backing store.
     bool m_backBehind = false;

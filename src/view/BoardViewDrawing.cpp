@@ -52,6 +52,7 @@ void CBoardView::DrawBackgroundAndFrames(bool fieldsDrawnNext)
 {
     // The board field is drawn over and the window no longer shows the back image.
     m_drawnCells.clear();
+    m_fadeInBack = false;
     m_screenMatchesBack = false;
     m_backBehind = false;
     if (!HasImages())
@@ -329,14 +330,32 @@ void CBoardView::RedrawBoard()
     Publish(area);
 }
 
+void CBoardView::RedrawFadeLevel()
+{
+    if (!HasImages() || !m_game)
+        return;
+    CatchUpBackImage();
+    // The game has not moved since the last level was drawn whole.
+    if (m_fade > 0.001 && m_fadeInBack && m_screenMatchesBack &&
+        !m_layerArea.intersects(m_boardGrid.Area().ToQRect())) {
+        QPainter surface(&m_backImage);
+        for (const CRect& sector : DrawFadingSectors(surface))
+            Publish(sector);
+        return;
+    }
+    RedrawBoard();
+}
+
 void CBoardView::PaintBoard()
 {
     QPainter surface(&m_backImage);
     if (m_fade > 0.001) {
         DrawFadingBoard(surface);
         m_drawnCells.clear();
+        m_fadeInBack = true;
     } else {
         DrawPlainBoard(surface);
+        m_fadeInBack = false;
     }
 }
 

@@ -12,5 +12,6 @@ int main(int argc, char** argv)
     zantrel::bench::RegisterControllerBenchmarks();
     zantrel::bench::RegisterFitBenchmarks();
     zantrel::bench::RegisterPreviewBenchmarks();
+    zantrel::bench::RegisterEstimateBenchmarks();
     return zantrel::bench::RunRegisteredBenchmarks(argc, argv);
 }

@@ -16,6 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binaries do not name but the game loads at run time: the window
 # system's plugin, the MIDI soundfont, and the fonts its dialogs ask for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+# xdg-open opens the manual in the player's browser; without it the game says
+# where the manual lies.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

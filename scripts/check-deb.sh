@@ -16,6 +16,11 @@ DESTDIR="$STAGE/root" cmake --install build/package >/dev/null
 dpkg-deb --contents "$DEB" | awk '$1 !~ /^d/ { print $6 }' | sort >"$STAGE/packaged.txt"
 diff -u "$STAGE/installed.txt" "$STAGE/packaged.txt" || { echo "FAIL: the package's files differ" >&2; exit 1; }
 
+# The package's version is the one project() holds, and it brings what opens the manual.
+VERSION="$(sed -n 's/^project(Zantrel VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)"
+[ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ] || { echo "FAIL: the package is not of version $VERSION" >&2; exit 1; }
+dpkg-deb -f "$DEB" Recommends | grep -q 'xdg-utils' || { echo "FAIL: the package does not recommend xdg-utils" >&2; exit 1; }
+
 lintian --fail-on error,warning "$DEB"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -22,6 +22,8 @@ enum CommandId : int {
     kCmdSetMusicFolder = 32796,
     kCmdColourSymbols = 32797,
     kCmdShowClears = 32798,
+    kCmdWatchHighScores = 32799,
+    kCmdTodaysChallenge = 32800,
 };
 
 enum ChildId : int {

@@ -58,7 +58,11 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
         QCoreApplication::translate("CommandLine",
                                     "Plays in the player's own game folder, %1, in the same way.")
             .arg(UserGameFolder()));
-    parser.addOptions({help, version, folder, userFolder});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QCoreApplication::translate("CommandLine", "Opens the game and plays the recording <file>."),
+        QStringLiteral("file"));
+    parser.addOptions({help, version, folder, userFolder, replay});
     for (const CQtOption& qtOption : kQtOptions) {
         QCommandLineOption passThrough(QString::fromLatin1(qtOption.name));
         if (qtOption.takesValue)
@@ -101,10 +105,17 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
     } else if (parser.isSet(userFolder)) {
         result.gameFolder = UserGameFolder();
     }
+    if (parser.isSet(replay)) {
+        // Named from where the game was started, before it enters its folder.
+        if (parser.value(replay).isEmpty())
+            return fail(
+                QCoreApplication::translate("CommandLine", "--replay needs a recording's file name."));
+        result.replayFile = QFileInfo(parser.value(replay)).absoluteFilePath();
+    }
     return result;
 }
 
-int PrepareStart(int argc, char** argv)
+int PrepareStart(int argc, char** argv, QString* replayFile, QString* problem)
 {
     // A plain core application: --help and --version work without a display.
     QCoreApplication core(argc, argv);
@@ -114,11 +125,15 @@ int PrepareStart(int argc, char** argv)
     Print(stderr, commandLine.errors);
     if (commandLine.exitCode >= 0)
         return commandLine.exitCode;
+    if (replayFile)
+        *replayFile = commandLine.replayFile;
     if (!commandLine.gameFolder.isEmpty()) {
-        const QString problem = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
-        if (!problem.isEmpty()) {
+        const QString unusable = EnterGameFolder(commandLine.gameFolder, ShippedDataFolder());
+        if (!unusable.isEmpty()) {
+            if (problem)
+                *problem = unusable;
             Print(stderr, QStringLiteral("%1: %2\n")
-                              .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), problem));
+                              .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), unusable));
             return kExitFolderUnusable;
         }
     }

@@ -78,10 +78,9 @@ bool CGameApp::InitInstance()
     ProgramRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     m_folderLock = std::make_unique<CGameFolderLock>(QDir::currentPath());
     const CGameFolderLock::EOpening opening = m_folderLock->Open();
-    if (opening == CGameFolderLock::EOpening::InUse) {
+    if (const QString refusal = m_folderLock->RefusalText(opening); !refusal.isEmpty()) {
         // Two games on one folder would overwrite each other's files: this one reads and writes nothing.
-        TellPlayer(tr("Zantrel is already running in the folder %1.")
-                       .arg(QDir::toNativeSeparators(m_folderLock->Path())));
+        TellPlayer(refusal);
         m_startExitCode = 1;
         return false;
     }
@@ -92,6 +91,9 @@ bool CGameApp::InitInstance()
         m_mainWindow->showMaximized();
     else
         m_mainWindow->show();
+    // The keyboard reaches the game at once, shortcuts and menus included, even
+    // where no window manager hands new windows the focus.
+    m_mainWindow->activateWindow();
     // The end of the desktop session closes the game like the close box.
     connect(this, &QGuiApplication::commitDataRequest, this, [this] {
         if (m_mainWindow)

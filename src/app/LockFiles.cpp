@@ -17,7 +17,7 @@ void Say(const QString& text)
 
 } // namespace
 
-ELockTaking TakeLock(QLockFile& lock, int waitMs)
+ELockTaking TakeLock(QLockFile& lock, int waitMs, QString* holderHost)
 {
     if (lock.tryLock(waitMs))
         return ELockTaking::Taken;
@@ -26,8 +26,11 @@ ELockTaking TakeLock(QLockFile& lock, int waitMs)
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock.getLockInfo(&pid, &host, &application))
+    if (lock.getLockInfo(&pid, &host, &application)) {
+        if (holderHost)
+            *holderHost = host;
         return ELockTaking::Held;
+    }
     Say(QStringLiteral("removing the stale lock %1, which names no owner").arg(lock.fileName()));
     lock.removeStaleLockFile();
     return lock.tryLock(0) ? ELockTaking::Taken : ELockTaking::Held;

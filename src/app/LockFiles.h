@@ -15,7 +15,8 @@ enum class ELockTaking {
 // Tries the lock for up to waitMs milliseconds. A lock whose owner is gone is
 // taken over: that of a dead process on this machine, and one that names no
 // owner at all, which is what a process killed while it made the lock leaves.
-ELockTaking TakeLock(QLockFile& lock, int waitMs);
+// When it stays held, holderHost (if given) receives the computer it names.
+ELockTaking TakeLock(QLockFile& lock, int waitMs, QString* holderHost = nullptr);
 
 // QSettings waits for its lock file "NAME.lock" for as long as it takes to
 // declare it stale (half a minute). Before the settings file is written, a

@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include "PropertyChangeWatcher.h"
+#include "SavingHighScoreDialog.h"
 #include "app/MusicPlayerWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/GameOverDialogRunner.h"
@@ -64,6 +65,7 @@ CMainWindow::CMainWindow(QWidget* parent) : QMainWindow(parent)
     WatchFrameExtents();
     move(m_creationFrame.topLeft());
     resize(m_creationFrame.size());
+    StartSavingChanges();
     qApp->installEventFilter(this);
 }
 
@@ -110,19 +112,29 @@ void CMainWindow::OnCreate()
     SetAccessibleTexts();
 
     m_highScoreDialog = std::make_unique<CHighScoreDialogRunner>(this);
+    m_savingHighScoreDialog = std::make_unique<CSavingHighScoreDialog>(
+        *m_highScoreDialog, [this](const CHighScoreTable& table) { OnHighScoreTableChanged(table); });
+    if (m_challengeDate)
+        m_highScoreDialog->SetChallengeDay(QString::fromStdString(DateText(*m_challengeDate)));
     m_gameOverDialog = std::make_unique<CGameOverDialogRunner>(this);
     m_game.AttachUndoControl(this);
-    m_game.AttachDialogs(m_highScoreDialog.get(), m_gameOverDialog.get());
+    m_game.AttachDialogs(m_savingHighScoreDialog.get(), m_gameOverDialog.get());
     m_game.AttachSound(&m_soundPlayer);
+    // Every game from here on is recorded; a resumed one was begun elsewhere.
+    m_recorder.SetScoreHandler([this](const CReplay& replay, int entry, const CHighScoreTable& table) {
+        OnScoreRecorded(replay, entry, table);
+    });
+    m_game.AttachRecorder(&m_recorder);
 
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.AttachViews(m_boardView, m_scoreDisplay);
     m_boardView->SetGame(&m_game);
     m_game.NewGame(!m_resumedSavedGame);
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &CMainWindow::OnHelp);
+    CreateShortcuts();
     menuBar()->installEventFilter(this);
+    // The keys of play go to the board from the start.
+    GiveFocusToSink();
 
     // Keeps the folder read from "V3PREFS.SAV"; the first song comes at the third tick.
     m_musicPlayer = std::make_unique<CMusicPlayerWindow>(this);
@@ -183,6 +195,7 @@ void CMainWindow::GiveFocusToSink()
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    NoteInput(*event);
     if (watched == m_client) {
         if (event->type() == QEvent::Resize)
             LayOutChildren();
@@ -195,6 +208,12 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         ObserveFrame();
         return false;
     }
+    if (event->type() == QEvent::Hide && IsOwnedDialog(watched)) {
+        // Without a window manager nobody hands the keyboard back once a dialog
+        // closes; with one, this asks for what it does anyway.
+        QTimer::singleShot(0, this, &CMainWindow::TakeBackTheKeyboard);
+        return false;
+    }
     if (watched == menuBar() && event->type() == QEvent::ContextMenu) {
         // A right click above the client area.
         OnAbout();
@@ -202,10 +221,25 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* target = qobject_cast<QWidget*>(watched);
-        if (target && target->window() == this && OnPlayKey(*static_cast<QKeyEvent*>(event)))
+        if (target && target->window() == this && PlayKeysReachTheBoard() &&
+            OnPlayKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainWindow::IsOwnedDialog(const QObject* object) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget != this && widget->isWindow() && widget->windowType() != Qt::Popup &&
+           widget->parentWidget() && widget->parentWidget()->window() == this;
+}
+
+void CMainWindow::TakeBackTheKeyboard()
+{
+    if (isVisible() && !isMinimized() && !isActiveWindow() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget())
+        activateWindow();
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)
@@ -221,8 +255,9 @@ void CMainWindow::OnDestroy()
     m_destroyed = true;
     m_levels.StoreBackScores(m_game.m_level);
     // The game files first: a desktop that ends the game at logout may not wait long.
+    m_delayedSave.reset();
     WriteFiles();
-    WriteSettings();
+    WriteSettings(CurrentSettings());
 }
 
 } // namespace zantrel

@@ -2,15 +2,21 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "AudioSession.h"
+#include "DelayedSave.h"
 #include "SoundPlayer.h"
 #include "app/NormalFrameKeeper.h"
 #include "audio/ModuleEffectChannel.h"
 #include "engine/Game.h"
 #include "engine/GameInterfaces.h"
+#include "engine/ReplayRecorder.h"
+#include "files/ChallengeFile.h"
 #include "files/FileKeeper.h"
 #include "files/LevelList.h"
 #include "files/MusicPrefsFile.h"
@@ -28,6 +34,9 @@ class CScoreDisplay;
 class CColourCombo;
 class CPropertyChangeWatcher;
 class CMusicPlayerWindow;
+class CHighScoreDialogRunner;
+class CReplayPlayback;
+enum class EReplayPace;
 struct COptionCommand;
 
 namespace test {
@@ -58,6 +67,10 @@ class CMainWindow : public QMainWindow, public IUndoControl {
 
     CGame& Game() { return m_game; }
 
+    // Plays a recording file in the board view (--replay); a damaged or
+    // unreadable one is reported and nothing is played.
+    void WatchReplayFile(const QString& fileName);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -76,16 +89,26 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void SetOptionOn(const COptionCommand& option, bool on);
     void OnCommand(int commandId);
     void GiveFocusToSink();
-    // The keys of play and the window's shortcuts, pressed or released anywhere
-    // in the window; true when the key was the game's, so that no button or
-    // selector sees it.
+    // Ctrl+N, Ctrl+Z and F10; the menu items carry their own.
+    void CreateShortcuts();
+    void OpenFirstMenu();
+    // The keys of play act only while the focus sink has the focus and no
+    // menu, popup or dialog is open.
+    bool PlayKeysReachTheBoard() const;
+    // A dialog of this window that closes gives the keyboard back to it.
+    bool IsOwnedDialog(const QObject* object) const;
+    void TakeBackTheKeyboard();
+    // The keys of play, pressed or released anywhere in the window; true when
+    // the key was the game's, so that no button or selector sees it.
     bool OnPlayKey(const QKeyEvent& key);
     void SetAccessibleTexts();
     void PaintSelectorStrip();
 
     void OnNewButton();
     void OnUndoButton();
+    // Opens the manual; a box tells the player when it cannot be done.
     void OnHelp();
+    void TellManualFailed(const QString& message);
     void OnAbout();
     void ChangeColours();
     void ShowCurrentRules();
@@ -95,6 +118,24 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     void AddNewLevel();
     void DeleteThisLevel();
 
+    // Recordings and the day's challenge (MainWindowReplays.cpp).
+    static std::int64_t RecordingClock();
+    void ReadChallengeAndReplays();
+    void WriteChallengeFile();
+    // The recording of a saved game goes with it into the next run.
+    void ResumeRecording();
+    void KeepRecordingInProgress();
+    void OnScoreRecorded(const CReplay& replay, int entry, const CHighScoreTable& table);
+    void ShowHighScores();
+    void PruneReplayFiles();
+    void WatchHighScores();
+    void WatchReplay(const CReplay& replay, EReplayPace pace);
+    void PlayTodaysChallenge();
+    void EnterChallenge(const CDate& date);
+    // Back to the level of the list; nothing when no challenge is played.
+    void LeaveChallenge();
+    QStringList DamagedReplayNotice() const;
+
     // Settings and files, read before the window's children are built and
     // written when it goes; all in the one game folder.
     void ReadStartupFiles();
@@ -102,10 +143,32 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     int ReadCurrentStyle() const;
     // Colour Symbols and Show Clears, into the board view.
     void ReadExtras();
-    // The two values kept through QSettings.
-    void WriteSettings() const;
+    // The values kept through QSettings.
+    struct CSettingsValues {
+        int currentStyle = 0;
+        int prefFlags = 0;
+        std::vector<bool> aids; // in the order of kAidCommands
+        bool operator==(const CSettingsValues&) const = default;
+    };
+    CSettingsValues CurrentSettings() const;
+    void WriteSettings(const CSettingsValues& values) const;
     CWindowPlacement CurrentPlacement() const;
+    CPrefsRecord CurrentPrefs() const;
+    CMusicPrefs CurrentMusicPrefs() const;
     void WriteFiles();
+    // While the game runs: the files whose bytes changed since they were last
+    // written, and the settings values, as the exit writes them.
+    void SaveChangedFiles();
+    // The level list at once (a score entered, a level added or deleted).
+    void SaveLevelFile();
+    void OnHighScoreTableChanged(const CHighScoreTable& table);
+    // What the game starts with counts as saved, so that only a change is written.
+    void StartSavingChanges();
+    // The frame or the window's state moved: a save is due if "prefs.sav" would change.
+    void NoteWindowChange();
+    // Input that may change the game arms the delayed save, as does a command.
+    void NoteInput(const QEvent& event);
+    void NoteChange();
 
     // The outer frame and the minimum size, kept by what the window manager reports.
     void WatchFrameExtents();
@@ -127,7 +190,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QPushButton* m_helpButton = nullptr;
     QPushButton* m_focusSink = nullptr;
     CColourCombo* m_levelSelector = nullptr;
-    std::unique_ptr<IHighScoreDialog> m_highScoreDialog;
+    std::unique_ptr<CHighScoreDialogRunner> m_highScoreDialog;
+    std::unique_ptr<IHighScoreDialog> m_savingHighScoreDialog; // m_highScoreDialog, then the level list saved
     std::unique_ptr<IGameOverDialog> m_gameOverDialog;
     CPrefsRecord m_prefs;     // placement, colours and pattern as read at start-up
     CLevelList m_levels;      // also keeps the position of the current level
@@ -138,8 +202,16 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     QRect m_creationFrame{10, 10, 400, 320}; // the stored normal frame, or the first start's
     std::optional<CNormalFrameKeeper> m_frameKeeper;
     std::unique_ptr<CPropertyChangeWatcher> m_frameExtentsWatcher;
-    std::optional<QSize> m_maximisedSize;    // the client while last maximised
-    std::optional<CFileKeeper> m_fileKeeper; // what start-up found of the four files
+    std::optional<QSize> m_maximisedSize;        // the client while last maximised
+    std::optional<CFileKeeper> m_fileKeeper;     // what start-up found of the four files
+    CSettingsValues m_savedSettings;             // as last written, or as read at start-up
+    std::unique_ptr<CDelayedSave> m_delayedSave; // made once the window is built
+    CReplayRecorder m_recorder{&CMainWindow::RecordingClock};
+    CChallengeTables m_challengeTables;        // "challenge.sav"
+    bool m_challengeFileFound = false;         // there at start-up, so it is written at exit
+    std::optional<CDate> m_challengeDate;      // while a day's challenge is played
+    std::vector<std::string> m_damagedReplays; // found at start-up, told once
+    CReplayPlayback* m_playback = nullptr; // while a recording is watched
 };
 
 } // namespace zantrel

@@ -1,16 +1,17 @@
 // The menu bar, the buttons of the strip and the commands of the main window.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "CommandIds.h"
+#include "GameMenuBar.h"
 #include "MainWindow.h"
+#include "ManualOpener.h"
 #include "OptionCommands.h"
 #include "app/MusicPlayerWindow.h"
 #include "dialogs/AboutDialog.h"
@@ -32,6 +33,7 @@ constexpr int kAidItems = -2;
 struct CMenuItem {
     int id; // 0: a separator; kOptionItems, kAidItems: the rows of their table
     const char* text;
+    int shortcut = 0; // a key combination, shown beside the item
 };
 
 struct CMenuPopup {
@@ -40,7 +42,7 @@ struct CMenuPopup {
 };
 
 const CMenuPopup kMainMenu[] = {
-    {"File", {{kCmdExit, "Exit"}}},
+    {"File", {{kCmdExit, "Exit", (Qt::CTRL | Qt::Key_Q).toCombined()}}},
     {"Prefs",
      {{kOptionItems, nullptr},
       {0, nullptr},
@@ -53,20 +55,32 @@ const CMenuPopup kMainMenu[] = {
       {kCmdShowCurrentRules, "Show Current Rules"},
       {0, nullptr},
       {kCmdAddNewLevel, "Add New Level"},
-      {kCmdDeleteThisLevel, "Delete This Level"}}},
-    {"Help", {{kCmdManual, "Manual"}, {kCmdAbout, "About"}}},
+      {kCmdDeleteThisLevel, "Delete This Level"},
+      {0, nullptr},
+      {kCmdWatchHighScores, "Watch High Scores..."},
+      {kCmdTodaysChallenge, "Today's Challenge"}}},
+    {"Help", {{kCmdManual, "Manual", QKeyCombination(Qt::Key_F1).toCombined()}, {kCmdAbout, "About"}}},
 };
+
+// The title with its first letter as the mnemonic, unless a translation placed one.
+QString MenuTitle(const QString& title)
+{
+    return title.contains(QLatin1Char('&')) ? title : QLatin1Char('&') + title;
+}
 
 } // namespace
 
 void CMainWindow::CreateMenus()
 {
+    setMenuBar(new CGameMenuBar(this));
     for (const CMenuPopup& popup : kMainMenu) {
-        QMenu* menu = menuBar()->addMenu(tr(popup.title));
-        auto addItem = [this, menu](int id, const char* text, bool checkable) {
+        QMenu* menu = menuBar()->addMenu(MenuTitle(tr(popup.title)));
+        auto addItem = [this, menu](int id, const char* text, bool checkable, int shortcut = 0) {
             QAction* action = menu->addAction(tr(text));
             action->setData(id);
             action->setCheckable(checkable);
+            if (shortcut != 0)
+                action->setShortcut(QKeySequence(shortcut));
             connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         };
         for (const CMenuItem& item : popup.items) {
@@ -79,7 +93,7 @@ void CMainWindow::CreateMenus()
                 for (const CAidCommand& aid : kAidCommands)
                     addItem(aid.command, aid.text, true);
             else
-                addItem(item.id, item.text, false);
+                addItem(item.id, item.text, false, item.shortcut);
         }
         // Check marks and enabling are read from the flags as the popup opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainWindow::UpdateCommandStates);
@@ -121,11 +135,13 @@ void CMainWindow::UpdateCommandStates()
         if (QAction* action = CommandAction(aid.command))
             action->setChecked((m_boardView->*aid.isOn)());
     if (QAction* action = CommandAction(kCmdDeleteThisLevel))
-        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level));
+        action->setEnabled(IsDeleteLevelEnabled(m_game.m_level) && !m_challengeDate);
 }
 
 void CMainWindow::OnCommand(int commandId)
 {
+    // An option, the colours, a level, the music: a save is due.
+    NoteChange();
     if (const COptionCommand* option = FindOptionCommand(commandId)) {
         SetOptionOn(*option, !IsOptionOn(*option));
     } else if (const CAidCommand* aid = FindAidCommand(commandId)) {
@@ -134,10 +150,12 @@ void CMainWindow::OnCommand(int commandId)
         switch (commandId) {
         case kCmdExit: close(); break;
         case kCmdChangeColours: ChangeColours(); break;
-        case kCmdShowHighScores: m_game.ShowHighScores(); break;
+        case kCmdShowHighScores: ShowHighScores(); break;
         case kCmdShowCurrentRules: ShowCurrentRules(); break;
         case kCmdAddNewLevel: AddNewLevel(); break;
         case kCmdDeleteThisLevel: DeleteThisLevel(); break;
+        case kCmdWatchHighScores: WatchHighScores(); break;
+        case kCmdTodaysChallenge: PlayTodaysChallenge(); break;
         case kCmdManual: OnHelp(); break;
         case kCmdSetMusicFolder: m_musicPlayer->Player().ChooseFolder(); break;
         case kCmdAbout: OnAbout(); break;
@@ -163,10 +181,22 @@ void CMainWindow::OnUndoButton()
 
 void CMainWindow::OnHelp()
 {
-    const QFileInfo manual(QDir::current().filePath(kHelpFile));
-    if (manual.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manual.absoluteFilePath()));
+    const QString manual = QFileInfo(QDir::current().filePath(kHelpFile)).absoluteFilePath();
+    CManualOpener::Open(this, manual, [this](const QString& message) { TellManualFailed(message); });
     GiveFocusToSink();
+}
+
+void CMainWindow::TellManualFailed(const QString& message)
+{
+    // Not blocking: the opener reports from the event loop, and the game waits
+    // behind the box as behind any dialog.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Zantrel!"), message, QMessageBox::Ok, this,
+                                kCaptionSystemMenuAndCloseBox);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    KeepShownWhileOpen(*box);
+    CentreOnOwnerFrame(*box);
+    box->show();
 }
 
 void CMainWindow::ChangeColours()

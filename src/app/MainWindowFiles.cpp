@@ -2,6 +2,7 @@
 // four files in the working directory.
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include "MainWindow.h"
 #include "OptionCommands.h"
 #include "app/MusicPlayerWindow.h"
+#include "engine/SavedGameBytes.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
@@ -77,24 +79,27 @@ void CMainWindow::ReadStartupFiles()
     // A missing or foreign file leaves the music on with the player's defaults.
     m_fileKeeper->Found(kMusicPrefsFileName, LoadMusicPrefsFile(folder, m_musicPrefs));
     m_musicOn = m_musicPrefs.musicOn;
-    const EFileCondition prefs = LoadPrefsFile(folder, m_prefs);
-    m_fileKeeper->Found(kPrefsFileName, prefs);
-    // A damaged rectangle could make a window of any size anywhere; it keeps the first-start frame.
-    if (prefs == EFileCondition::Whole) {
-        const CScreenRect frame = UsableFrame(m_prefs.placement.normalRect, AvailableScreenAreas());
-        m_creationFrame = QRect(frame.left, frame.top, frame.width, frame.height);
-    }
+    m_fileKeeper->Found(kPrefsFileName, LoadPrefsFile(folder, m_prefs));
+    // The placement is taken only from a whole record, so a file cut short
+    // leaves the first start's; a stored rectangle of any size anywhere is
+    // brought onto the screens.
+    const CScreenRect frame = UsableFrame(m_prefs.placement.normalRect, AvailableScreenAreas());
+    m_creationFrame = QRect(frame.left, frame.top, frame.width, frame.height);
     m_fileKeeper->Found(kLevelFileName, LoadLevelFile(folder, m_levels));
     ReadPrefFlags();
     m_levels.SetCurrentLevel(ReadCurrentStyle());
     // Without a saved game the current entry of the list is played.
-    const EFileCondition savedGame = LoadGameFile(folder, m_game);
-    m_fileKeeper->Found(kGameFileName, savedGame);
-    m_resumedSavedGame = savedGame == EFileCondition::Whole;
+    // A whole game followed by stray bytes is played too, and kept as damaged.
+    m_fileKeeper->Found(kGameFileName, LoadGameFile(folder, m_game, &m_resumedSavedGame));
     if (!m_resumedSavedGame) {
         if (const CLevel* entry = m_levels.GetCurrentEntry())
             m_game.m_level = entry->Playable();
+    } else {
+        // The saved game's table and the list's (restored from a backup, say)
+        // may each hold better scores: both keep the best of the two.
+        m_levels.MergeScores(m_game.m_level);
     }
+    ReadChallengeAndReplays();
 }
 
 void CMainWindow::ReadPrefFlags()
@@ -113,19 +118,25 @@ int CMainWindow::ReadCurrentStyle() const
     return ReadSetting(kCurrentStyleKey, 0);
 }
 
-void CMainWindow::WriteSettings() const
+CMainWindow::CSettingsValues CMainWindow::CurrentSettings() const
+{
+    CSettingsValues values{m_levels.GetCurrentLevel(), m_game.GetPrefFlags() & kKnownPrefFlags, {}};
+    for (const CAidCommand& aid : kAidCommands)
+        values.aids.push_back((m_boardView->*aid.isOn)());
+    return values;
+}
+
+void CMainWindow::WriteSettings(const CSettingsValues& values) const
 {
     QSettings settings;
     // A lock left by a killed writer must not hold up the exit.
     if (!ClearSettingsLock(settings.fileName()))
         return;
-    settings.setValue(kCurrentStyleKey, m_levels.GetCurrentLevel());
-    settings.setValue(kPrefFlagsKey, m_game.GetPrefFlags() & kKnownPrefFlags);
-    const bool anyAidOn = std::ranges::any_of(
-        kAidCommands, [this](const CAidCommand& aid) { return (m_boardView->*aid.isOn)(); });
-    if (anyAidOn) {
-        for (const CAidCommand& aid : kAidCommands)
-            settings.setValue(AidSettingsKey(aid), (m_boardView->*aid.isOn)());
+    settings.setValue(kCurrentStyleKey, values.currentStyle);
+    settings.setValue(kPrefFlagsKey, values.prefFlags);
+    if (std::ranges::find(values.aids, true) != values.aids.end()) {
+        for (std::size_t i = 0; i < kAidCommands.size(); ++i)
+            settings.setValue(AidSettingsKey(kAidCommands[i]), bool{values.aids[i]});
     } else {
         settings.remove(QLatin1StringView(kAidSettingsGroup));
     }
@@ -144,37 +155,123 @@ CWindowPlacement CMainWindow::CurrentPlacement() const
     return placement;
 }
 
-void CMainWindow::WriteFiles()
+CPrefsRecord CMainWindow::CurrentPrefs() const
 {
-    const std::filesystem::path folder = GameFolder();
-    // Each file stands alone: a failure leaves the old file and goes on. A
-    // damaged file is kept before it is replaced; an unreadable one stays.
-    m_musicPrefs.musicOn = m_musicOn;
-    m_musicPrefs.player = {m_musicPlayer->Player().IsMusicOn(), m_musicPlayer->Player().Folder()};
-    if (m_fileKeeper->MayReplace(kMusicPrefsFileName))
-        StoreMusicPrefsFile(folder, m_musicPrefs);
     CPrefsRecord prefs;
     prefs.placement = CurrentPlacement();
     prefs.colours = m_boardView->Colours();
     prefs.backgroundPattern = m_boardView->BackgroundPattern();
-    if (m_fileKeeper->MayReplace(kPrefsFileName))
-        StorePrefsFile(folder, prefs);
-    if (m_fileKeeper->MayReplace(kLevelFileName))
-        StoreLevelFile(folder, m_levels);
-    if (m_fileKeeper->MayReplace(kGameFileName))
-        StoreGameFile(folder, m_game);
+    return prefs;
+}
+
+CMusicPrefs CMainWindow::CurrentMusicPrefs() const
+{
+    CMusicPrefs prefs = m_musicPrefs;
+    prefs.musicOn = m_musicOn;
+    prefs.player = {m_musicPlayer->Player().IsMusicOn(), m_musicPlayer->Player().Folder()};
+    return prefs;
+}
+
+void CMainWindow::WriteFiles()
+{
+    // Each file stands alone: a failure leaves the old file and goes on. A
+    // damaged file is kept before it is replaced; an unreadable one stays.
+    m_fileKeeper->Write(kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs()));
+    m_fileKeeper->Write(kPrefsFileName, PrefsFileBytes(CurrentPrefs()));
+    m_fileKeeper->Write(kLevelFileName, LevelFileBytes(m_levels));
+    m_fileKeeper->Write(kGameFileName, SavedGameBytes(m_game));
+    WriteChallengeFile();
+    KeepRecordingInProgress();
+}
+
+void CMainWindow::SaveChangedFiles()
+{
+    if (m_destroyed)
+        return;
+    // In the exit's order, and only what differs from what the files hold.
+    const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
+        {kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs())},
+        {kPrefsFileName, PrefsFileBytes(CurrentPrefs())},
+        {kLevelFileName, LevelFileBytes(m_levels)},
+        {kGameFileName, SavedGameBytes(m_game)},
+    };
+    for (const auto& [name, bytes] : files)
+        if (!m_fileKeeper->Holds(name, bytes))
+            m_fileKeeper->Write(name, bytes);
+    if (const CSettingsValues values = CurrentSettings(); values != m_savedSettings) {
+        WriteSettings(values);
+        m_savedSettings = values;
+    }
+}
+
+void CMainWindow::SaveLevelFile()
+{
+    m_fileKeeper->Write(kLevelFileName, LevelFileBytes(m_levels));
+}
+
+void CMainWindow::OnHighScoreTableChanged(const CHighScoreTable& table)
+{
+    // The game takes the table only once the dialog has returned; the list's
+    // entry takes it now, as it would at the exit.
+    CLevel playing = m_game.m_level;
+    playing.SetHighScores(table);
+    if (m_levels.StoreBackScores(playing))
+        SaveLevelFile();
+}
+
+void CMainWindow::StartSavingChanges()
+{
+    m_fileKeeper->NoteHeld(kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs()));
+    m_fileKeeper->NoteHeld(kPrefsFileName, PrefsFileBytes(CurrentPrefs()));
+    m_fileKeeper->NoteHeld(kLevelFileName, LevelFileBytes(m_levels));
+    m_fileKeeper->NoteHeld(kGameFileName, SavedGameBytes(m_game));
+    m_savedSettings = CurrentSettings();
+    m_delayedSave = std::make_unique<CDelayedSave>([this] { SaveChangedFiles(); });
+}
+
+void CMainWindow::NoteWindowChange()
+{
+    if (m_delayedSave && !m_destroyed && !m_fileKeeper->Holds(kPrefsFileName, PrefsFileBytes(CurrentPrefs())))
+        m_delayedSave->NoteChange();
+}
+
+void CMainWindow::NoteChange()
+{
+    if (m_delayedSave && !m_destroyed)
+        m_delayedSave->NoteChange();
+}
+
+void CMainWindow::NoteInput(const QEvent& event)
+{
+    if (!m_delayedSave || m_destroyed)
+        return;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel: m_delayedSave->NoteChange(); break;
+    case QEvent::MouseMove:
+        // Only a held piece follows the pointer, and the saved game holds its place.
+        if (m_game.GetMode() == kModeHolding)
+            m_delayedSave->NoteChange();
+        break;
+    case QEvent::WindowUnblocked: m_delayedSave->OnDialogEnded(); break;
+    default: break;
+    }
 }
 
 QString CMainWindow::StartupNotice() const
 {
     QStringList lines;
     for (const CFileKeeper::CDamagedFile& damaged : m_fileKeeper->DamagedFiles())
-        lines << tr("\"%1\" is damaged. What could be read of it is used, and when the game ends the file "
-                    "is kept beside it as \"%2\".")
+        lines << tr("\"%1\" is damaged. What could be read of it is used, and before the game first saves "
+                    "over it the file is kept beside it as \"%2\".")
                      .arg(QString::fromStdString(damaged.fileName), QString::fromStdString(damaged.copyName));
     for (const std::string& unreadable : m_fileKeeper->UnreadableFiles())
         lines << tr("\"%1\" cannot be read. The game goes on without it and leaves the file as it is.")
                      .arg(QString::fromStdString(unreadable));
+    lines << DamagedReplayNotice();
     if (lines.isEmpty())
         return {};
     lines.prepend(tr("In the game folder %1:").arg(QDir::toNativeSeparators(QDir::currentPath())));

@@ -1,8 +1,11 @@
 // The keyboard: playing without a mouse, the desktop's usual shortcuts, and the
 // names a screen reader gives the window's parts.
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "CommandIds.h"
 #include "MainWindow.h"
@@ -20,12 +23,35 @@ bool Plain(const QKeyEvent& key)
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-bool WithControl(const QKeyEvent& key, Qt::Key which)
+} // namespace
+
+void CMainWindow::CreateShortcuts()
 {
-    return key.key() == which && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    // Exit (Ctrl+Q) and Manual (F1) carry theirs in the menu.
+    auto shortcut = [this](QKeyCombination keys, void (CMainWindow::*handler)()) {
+        auto* made = new QShortcut(QKeySequence(keys), this);
+        made->setAutoRepeat(false);
+        connect(made, &QShortcut::activated, this, handler);
+    };
+    shortcut(Qt::CTRL | Qt::Key_N, &CMainWindow::OnNewButton);
+    shortcut(Qt::CTRL | Qt::Key_Z, &CMainWindow::OnUndoButton);
+    // F10 opens the first menu, as on the GNOME desktop; the menu bar's own keys go on from there.
+    shortcut(QKeyCombination(Qt::Key_F10), &CMainWindow::OpenFirstMenu);
 }
 
-} // namespace
+void CMainWindow::OpenFirstMenu()
+{
+    if (!menuBar()->actions().isEmpty())
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+}
+
+bool CMainWindow::PlayKeysReachTheBoard() const
+{
+    // An open menu hands its arrow keys to the menu bar, which lies in this
+    // window; a menu bar under the keyboard holds the focus itself.
+    return focusWidget() == m_focusSink && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget();
+}
 
 bool CMainWindow::OnPlayKey(const QKeyEvent& key)
 {
@@ -33,18 +59,7 @@ bool CMainWindow::OnPlayKey(const QKeyEvent& key)
     if (key.key() == Qt::Key_Space) {
         // The space bar turns the held piece when released, and never presses a button.
         if (!pressed && !key.isAutoRepeat())
-            m_game.TurnHeldPiece();
-        return true;
-    }
-    if (WithControl(key, Qt::Key_Z) || WithControl(key, Qt::Key_N) || WithControl(key, Qt::Key_Q)) {
-        if (pressed && !key.isAutoRepeat()) {
-            if (key.key() == Qt::Key_Z)
-                OnUndoButton();
-            else if (key.key() == Qt::Key_N)
-                OnNewButton();
-            else
-                OnCommand(kCmdExit);
-        }
+            m_boardView->OnTurnKey();
         return true;
     }
     if (!Plain(key))

@@ -1,5 +1,7 @@
 // The level selector kept in step with the level list.
 
+#include <QMessageBox>
+
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "dialogs/DialogFrame.h"
@@ -27,6 +29,8 @@ void CMainWindow::FillLevelSelector()
 void CMainWindow::OnLevelSelected(int item)
 {
     GiveFocusToSink();
+    LeaveChallenge();
+    NoteChange();
     if (!m_levels.ChooseLevel(item, m_game.m_level))
         return;
     UpdateCaption(m_game.m_rulesInCaption);
@@ -35,20 +39,33 @@ void CMainWindow::OnLevelSelected(int item)
 
 void CMainWindow::AddNewLevel()
 {
+    if (m_levels.IsFull()) {
+        QMessageBox::information(
+            this, tr("Zantrel!"),
+            tr("The level list holds %1 levels, as many as it can. Delete a level before "
+               "you add another.")
+                .arg(kMaxLevelCount));
+        return;
+    }
     CGameDesignDialog dialog(this);
     dialog.SetLevel(DraftNewLevel(m_game.m_level));
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    LeaveChallenge();
     const int position = m_levels.AddLevel(dialog.GetLevel(), m_game.m_level);
     m_levelSelector->addItem(SelectorText(m_game.m_level.GetName()));
     m_levelSelector->setCurrentIndex(position);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    SaveLevelFile();
 }
 
 void CMainWindow::DeleteThisLevel()
 {
+    // The challenge's level is in no list: the one selected is not being played.
+    if (m_challengeDate)
+        return;
     const int item = m_levelSelector->currentIndex();
     if (!m_levels.DeleteLevel(item, m_game.m_level))
         return;
@@ -56,6 +73,9 @@ void CMainWindow::DeleteThisLevel()
     m_levelSelector->setCurrentIndex(0);
     UpdateCaption(m_game.m_rulesInCaption);
     m_game.NewGame(true);
+    // The level's recordings go with its table.
+    PruneReplayFiles();
+    SaveLevelFile();
 }
 
 } // namespace zantrel

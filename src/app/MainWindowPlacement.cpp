@@ -25,6 +25,9 @@ bool CMainWindow::event(QEvent* event)
     // the normal frame.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         ObserveFrame();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::WindowStateChange)
+        NoteWindowChange();
     return handled;
 }
 

@@ -19,8 +19,9 @@ CMusicPlayerWindow::CMusicPlayerWindow(QWidget* parent)
                                         },
                                         Qt::QueuedConnection);
                                 }),
-      m_player(m_device, m_folders, *this)
+      m_player(m_device, m_folders, *this, m_songRandom)
 {
+    m_songRandom.Seed(ProgramRandom().State());
     setObjectName(QStringLiteral("musicPlayer"));
     setGeometry(0, 0, 16, 8);
     hide();

@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+#include "engine/Random.h"
 #include "music/MusicPlayer.h"
 #include "music/SongFolder.h"
 #include "audio/ModuleMidiSynthesizer.h"
@@ -38,6 +39,10 @@ class CMusicPlayerWindow : public QWidget, private IMusicPlayerHost {
 
     CSongFolder m_folders;
     CModuleMidiSynthesizer m_device;
+    // Songs are picked from a sequence of their own, so that a song ending
+    // mid-game never changes the pieces a game is dealt: a recording's seed
+    // and inputs give its game again.
+    CRandom m_songRandom;
     CMusicPlayer m_player;
     QBasicTimer m_timer;
 };

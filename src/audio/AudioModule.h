@@ -54,7 +54,7 @@ class IAudioModule {
     virtual bool IsOpen() const = 0;
     // Nothing plays and nothing holds the device: it may close.
     virtual bool IsIdle() const = 0;
-    // Closes on a thread of its own; only while idle.
+    // Closes on the audio's worker thread; only while idle.
     virtual void CloseInBackground() = 0;
     // Closes at once and frees all SDL holds.
     virtual void Close() = 0;
@@ -75,7 +75,7 @@ class IAudioModule {
 
 // The module's one exported function: its audio, or null when built for
 // another version of this interface.
-inline constexpr int kAudioModuleVersion = 1;
+inline constexpr int kAudioModuleVersion = 2;
 inline constexpr char kAudioModuleEntry[] = "ZantrelAudioModule";
 using AudioModuleEntry = IAudioModule* (*)(int interfaceVersion);
 

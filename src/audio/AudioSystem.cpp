@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
+#include <future>
 #include <optional>
-#include <thread>
+
+#include "AudioWorker.h"
 
 namespace zantrel {
 
@@ -17,16 +19,22 @@ std::function<void()> g_useWatcher;
 // nothing last time: probing it again would only delay the next sound.
 std::optional<std::string> g_failedRequest;
 
-// The thread of a close in the background, joined by whatever comes next.
-struct CCloser {
-    std::thread thread;
-    ~CCloser() { Join(); }
-    void Join()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-} g_closer;
+// Frames the mixer has handed to the device, over every opening.
+std::atomic<std::uint64_t> g_framesMixed = 0;
+// A close running in the background, waited for by whatever comes next.
+std::future<void> g_closing;
+
+void WaitForClosing()
+{
+    if (g_closing.valid())
+        g_closing.get();
+}
+
+// On SDL's audio thread, after every buffer the mixer has filled.
+void CountMixedFrames(void*, Uint8*, int bytes)
+{
+    g_framesMixed += static_cast<std::uint64_t>(bytes) / (CAudioSystem::kChannels * sizeof(Sint16));
+}
 
 bool OpenMixer()
 {
@@ -65,6 +73,7 @@ bool OpenDevice()
     Mix_AllocateChannels(1);
     // The music sits a little under the effects, so that every move is heard.
     Mix_VolumeMusic(CAudioSystem::kMusicVolume);
+    Mix_SetPostMix(CountMixedFrames, nullptr);
     return true;
 }
 
@@ -74,6 +83,7 @@ void CloseDevice()
 {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,7 +94,7 @@ void CloseDevice()
 bool CAudioSystem::Open()
 {
     if (!g_open) {
-        g_closer.Join();
+        WaitForClosing();
         g_open = OpenDevice();
         if (!g_open)
             return false;
@@ -96,7 +106,7 @@ bool CAudioSystem::Open()
 
 void CAudioSystem::Close()
 {
-    g_closer.Join();
+    WaitForClosing();
     if (g_open)
         CloseDevice();
     g_open = false;
@@ -109,11 +119,7 @@ void CAudioSystem::CloseInBackground()
     if (!g_open)
         return;
     g_open = false;
-    g_closer.thread = std::thread([]() {
-        CloseDevice();
-        // SDL keeps per-thread data (its error text) that only its own threads free.
-        SDL_TLSCleanup();
-    });
+    g_closing = CAudioWorker::Instance().Post(CloseDevice);
 }
 
 bool CAudioSystem::IsOpen()
@@ -124,6 +130,11 @@ bool CAudioSystem::IsOpen()
 bool CAudioSystem::IsIdle()
 {
     return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0));
+}
+
+std::uint64_t CAudioSystem::FramesMixed()
+{
+    return g_framesMixed;
 }
 
 std::string CAudioSystem::DriverName()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,7 +21,10 @@ class CAudioSystem {
   public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
-    static constexpr int kBufferFrames = 1024;
+    // 46 ms a buffer: SDL's audio thread wakes 22 times a second, and an
+    // effect is mixed into the next buffer, within 46 ms of its click. With
+    // 1024 frames it woke 43 times a second and a song cost a quarter more CPU.
+    static constexpr int kBufferFrames = 2048;
     static constexpr int kMusicVolume = 96; // of the mixer's 128
 
     // Opens the device unless it is open; true once it is open, on a device or
@@ -30,15 +34,19 @@ class CAudioSystem {
     // Closes at once and frees all SDL holds; whatever holds the device must
     // have ended.
     static void Close();
-    // Closes on a thread of its own, since the mixer waits for its last
-    // buffers (about 50 ms) and the window should not. Call it only while
-    // nothing is heard (IsIdle); the next Open waits for it.
+    // Closes on the audio's worker thread (CAudioWorker), since the mixer
+    // waits for its last buffers (about 50 ms) and the window should not. Call
+    // it only while nothing is heard (IsIdle); the next Open waits for it.
     static void CloseInBackground();
     static bool IsOpen();
     // Nothing plays and nothing holds the device: it may close.
     static bool IsIdle();
     // The SDL audio driver in use ("" while closed).
     static std::string DriverName();
+    // Frames (one sample a channel) the mixer has handed to the device since
+    // the program started, counted after every buffer: the audio's own clock,
+    // which may run slower or faster than the wall clock.
+    static std::uint64_t FramesMixed();
     // Called on every use, on the thread that opens; empty for nobody.
     static void SetUseWatcher(std::function<void()> watcher);
 };

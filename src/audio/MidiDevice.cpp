@@ -2,21 +2,26 @@
 
 #include <SDL_mixer.h>
 #include <mutex>
+#include <omp.h>
 
 #include "AudioSystem.h"
+#include "AudioWorker.h"
 #include "MidiSummary.h"
 
 namespace zantrel {
 
 namespace {
 
-// One song loads at a time: the mixer's loaders are not made to run side by side.
-std::mutex g_loadMutex;
+// FluidSynth gives up on a file it cannot read by stopping at once, and ends a
+// song it plays within a block of the song's last event. A song of a second or
+// more that it stops before half of it was mixed was not played; a shorter one
+// is too short to tell.
+constexpr double kShortestJudgedSeconds = 1.0;
 
 } // namespace
 
 // A song's file and what the synthesizer made of it, kept together for as long
-// as either is in use; the last owner, the device or a worker whose song was
+// as either is in use; the last owner, the device or the worker's job of a song
 // closed first, frees them, and then lets the audio device go.
 struct CMidiDevice::CLoad {
     CAudioHold hold; // the device stays open until the song's data is gone
@@ -45,20 +50,19 @@ CMidiDevice::CMidiDevice(std::filesystem::path soundFont, std::function<void()> 
 CMidiDevice::~CMidiDevice()
 {
     Close();
-    for (CWorker& worker : m_workers)
-        if (worker.thread.joinable())
-            worker.thread.join();
+    for (std::future<void>& load : m_closedLoads)
+        load.wait();
 }
 
 bool CMidiDevice::Open(const std::string& path)
 {
     Close();
-    ReapFinishedWorkers();
+    ForgetFinishedLoads();
     std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(path, kMaxSongFileBytes);
     if (!bytes)
         return false;
     const std::optional<CMidiSummary> summary = SummariseMidi(*bytes);
-    if (!summary)
+    if (!summary || !SynthesizerCanPlay(*summary))
         return false;
     m_open = true;
     m_seconds = summary->seconds;
@@ -71,48 +75,50 @@ bool CMidiDevice::Open(const std::string& path)
     m_song = std::move(song);
     m_song->bytes = std::move(*bytes);
     m_loading = true;
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    m_workers.push_back(
-        {m_song.get(), finished,
-         std::thread([load = m_song, notify = m_notifyLoaded, font = m_soundFont, finished]() mutable {
-             SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
-             Mix_Music* music = nullptr;
-             if (source != nullptr) {
-                 std::lock_guard serial(g_loadMutex);
-                 // The mixer forgets its soundfont whenever it closes.
-                 Mix_SetSoundFonts(font.c_str());
-                 music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
-             }
-             {
-                 std::lock_guard lock(load->mutex);
-                 load->source = source;
-                 load->music = music;
-                 load->done = true;
-             }
-             if (notify)
-                 notify();
-             // SDL keeps per-thread data (its error text) that only its own threads free.
-             SDL_TLSCleanup();
-             // A song closed while loading ends here, and with it its hold on the device.
-             load.reset();
-             *finished = true;
-         })});
+    m_songLoad =
+        CAudioWorker::Instance().Post([load = m_song, notify = m_notifyLoaded, font = m_soundFont]() mutable {
+            SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
+            Mix_Music* music = nullptr;
+            if (source != nullptr) {
+                // FluidSynth reads the soundfont's samples with a team of OpenMP
+                // threads, one a core: 15 times the CPU of one thread for a load
+                // that one thread does in 13 ms, and a team parked for ever.
+                omp_set_num_threads(1);
+                // The mixer forgets its soundfont whenever it closes.
+                Mix_SetSoundFonts(font.c_str());
+                music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
+            }
+            {
+                std::lock_guard lock(load->mutex);
+                load->source = source;
+                load->music = music;
+                load->done = true;
+            }
+            if (notify)
+                notify();
+            // A song closed while loading ends here, and with it its hold on the device.
+            load.reset();
+        });
     return true;
 }
 
 bool CMidiDevice::Play()
 {
-    if (!m_open)
+    if (!m_open || m_failed)
         return false;
     m_playWanted = true;
     if (m_loading) {
         FinishLoading();
         return true;
     }
-    if (m_music != nullptr && Mix_PlayMusic(m_music, 0) != 0)
-        m_music = nullptr; // the synthesizer refused: the song still takes its time, in silence
+    if (m_music != nullptr && Mix_PlayMusic(m_music, 0) != 0) {
+        m_music = nullptr;
+        m_failed = true;
+        return false;
+    }
     m_started = true;
     m_startTime = Clock::now();
+    m_startFrame = CAudioSystem::FramesMixed();
     return true;
 }
 
@@ -127,26 +133,47 @@ void CMidiDevice::FinishLoading()
         m_music = m_song->music;
     }
     m_loading = false;
-    if (m_playWanted)
+    m_failed = m_music == nullptr;
+    if (m_playWanted && !m_failed)
         Play();
 }
 
 void CMidiDevice::WaitUntilLoaded()
 {
-    for (CWorker& worker : m_workers)
-        if (worker.song == m_song.get() && worker.thread.joinable())
-            worker.thread.join();
+    if (m_songLoad.valid())
+        m_songLoad.wait();
     FinishLoading();
+}
+
+std::uint64_t CMidiDevice::FramesPlayed() const
+{
+    return CAudioSystem::FramesMixed() - m_startFrame;
 }
 
 bool CMidiDevice::IsPlaying() const
 {
-    if (!m_open || !m_playWanted)
+    if (!m_open || !m_playWanted || m_failed)
         return false;
     if (!m_started)
         return true; // still loading
-    const std::chrono::duration<double> elapsed = Clock::now() - m_startTime;
-    return elapsed.count() < m_seconds;
+    if (m_music == nullptr) {
+        const std::chrono::duration<double> elapsed = Clock::now() - m_startTime;
+        return elapsed.count() < m_seconds;
+    }
+    // The synthesizer may end a little before the last event's samples are out,
+    // never after.
+    return Mix_PlayingMusic() != 0 &&
+           static_cast<double>(FramesPlayed()) < m_seconds * CAudioSystem::kFrequency;
+}
+
+bool CMidiDevice::HasFailed() const
+{
+    if (m_failed)
+        return true;
+    if (!m_started || m_music == nullptr || Mix_PlayingMusic() != 0)
+        return false;
+    return m_seconds >= kShortestJudgedSeconds &&
+           static_cast<double>(FramesPlayed()) < m_seconds * CAudioSystem::kFrequency / 2;
 }
 
 void CMidiDevice::Close()
@@ -155,20 +182,20 @@ void CMidiDevice::Close()
         Mix_HaltMusic();
     m_music = nullptr;
     m_song.reset();
+    if (m_songLoad.valid())
+        m_closedLoads.push_back(std::move(m_songLoad));
     m_loading = false;
+    m_failed = false;
     m_open = false;
     m_playWanted = false;
     m_started = false;
     m_seconds = 0.0;
 }
 
-void CMidiDevice::ReapFinishedWorkers()
+void CMidiDevice::ForgetFinishedLoads()
 {
-    std::erase_if(m_workers, [](CWorker& worker) {
-        const bool finished = *worker.finished;
-        if (finished && worker.thread.joinable())
-            worker.thread.join();
-        return finished;
+    std::erase_if(m_closedLoads, [](const std::future<void>& load) {
+        return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
 

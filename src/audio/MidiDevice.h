@@ -1,12 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "AudioModule.h"
@@ -19,15 +19,17 @@ namespace zantrel {
 // General MIDI soundfont.
 //
 // Opening a song reads and checks the file at once (a file that is not a whole
-// Standard MIDI File does not open) and leaves the synthesizer's part, which
-// loads the large soundfont, to a worker thread, so that the window never
-// waits for it. A song counts as playing from Play until its last event, by
-// the file's own tempo map: the synthesizer's release tail after it does not
-// count, so the next song follows on time. While the worker is still loading,
-// the song counts as playing already. Without the soundfont, or when the
-// synthesizer cannot take the song, it plays silently for the same time.
-// A song given to the synthesizer holds the audio device open (CAudioHold)
-// until it is closed and its worker is done.
+// Standard MIDI File, or one the synthesizer cannot play, does not open) and
+// leaves the synthesizer's part, which loads the large soundfont, to the
+// audio's worker thread (CAudioWorker), so that the window never waits for it.
+// A song counts as playing from Play until the mixer has handed the device the
+// samples of its last event, by the file's own tempo map: the audio's clock,
+// not the wall clock, and not the synthesizer's release tail after it, so the
+// next song follows on time. While the worker is still loading, the song
+// counts as playing already. Without the soundfont, or without a device, it
+// plays silently for the same time by the wall clock. A song given to the
+// synthesizer holds the audio device open (CAudioHold) until it is closed and
+// its load is done.
 class CMidiDevice : public IMidiSynthesizer {
   public:
     using Clock = std::chrono::steady_clock;
@@ -44,6 +46,7 @@ class CMidiDevice : public IMidiSynthesizer {
     bool Open(const std::string& path) override;
     bool Play() override;
     bool IsPlaying() const override;
+    bool HasFailed() const override;
     void Close() override;
 
     void FinishLoading() override;
@@ -55,7 +58,9 @@ class CMidiDevice : public IMidiSynthesizer {
   private:
     struct CLoad;
 
-    void ReapFinishedWorkers();
+    // The frames the mixer has handed the device since the song started.
+    std::uint64_t FramesPlayed() const;
+    void ForgetFinishedLoads();
 
     std::filesystem::path m_soundFont;
     bool m_haveSoundFont = false;
@@ -66,17 +71,15 @@ class CMidiDevice : public IMidiSynthesizer {
     std::shared_ptr<CLoad> m_song; // the open song's file and synthesizer data
     bool m_loading = false;        // the worker has not handed the song over yet
     _Mix_Music* m_music = nullptr; // the open song, once loaded; null when silent
+    bool m_failed = false;         // the synthesizer could not load or start the song
     bool m_playWanted = false;
     bool m_started = false;
     Clock::time_point m_startTime;
+    std::uint64_t m_startFrame = 0;
 
-    // Workers not yet joined, among them those of songs closed while loading.
-    struct CWorker {
-        const CLoad* song; // only to tell whose worker it is
-        std::shared_ptr<std::atomic<bool>> finished;
-        std::thread thread;
-    };
-    std::vector<CWorker> m_workers;
+    std::future<void> m_songLoad; // the worker's load of the open song
+    // Loads of songs closed while loading, not yet done.
+    std::vector<std::future<void>> m_closedLoads;
 };
 
 } // namespace zantrel

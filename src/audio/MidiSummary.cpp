@@ -149,7 +149,9 @@ std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes)
         return std::nullopt;
 
     CMidiSummary summary;
+    summary.headerLength = static_cast<int>(headerLength);
     summary.format = static_cast<int>(format);
+    summary.framesTiming = (division & 0x8000) != 0;
     std::map<std::uint64_t, std::uint32_t> tempos;
     std::uint64_t endTick = 0;
     while (!in.AtEnd() && summary.tracks < static_cast<int>(tracks)) {
@@ -172,7 +174,7 @@ std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes)
     if (summary.tracks != static_cast<int>(tracks))
         return std::nullopt;
 
-    if (division & 0x8000) {
+    if (summary.framesTiming) {
         // Frames a second and ticks a frame; -29 stands for 29.97.
         const int frames = -static_cast<std::int8_t>(division >> 8);
         const double fps = frames == 29 ? 29.97 : frames;
@@ -195,6 +197,11 @@ std::optional<CMidiSummary> SummariseMidi(std::span<const std::uint8_t> bytes)
     seconds += static_cast<double>(endTick - tick) * micros / 1e6 / division;
     summary.seconds = seconds;
     return summary;
+}
+
+bool SynthesizerCanPlay(const CMidiSummary& summary)
+{
+    return summary.tracks <= kMaxSynthesizerTracks && summary.headerLength == 6 && !summary.framesTiming;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadSongFile(const std::string& path, std::size_t limit)

@@ -33,7 +33,7 @@ bool CModuleMidiSynthesizer::Open(const std::string& path)
     Close();
     const std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(path, kMaxSongFileBytes);
     const std::optional<CMidiSummary> summary = bytes ? SummariseMidi(*bytes) : std::nullopt;
-    if (!summary)
+    if (!summary || !SynthesizerCanPlay(*summary))
         return false;
     m_open = true;
     m_seconds = summary->seconds;
@@ -57,6 +57,11 @@ bool CModuleMidiSynthesizer::IsPlaying() const
         return m_synthesizer->IsPlaying();
     const std::chrono::duration<double> elapsed = Clock::now() - m_startTime;
     return m_open && m_started && elapsed.count() < m_seconds;
+}
+
+bool CModuleMidiSynthesizer::HasFailed() const
+{
+    return m_synthesizer && m_synthesizer->HasFailed();
 }
 
 void CModuleMidiSynthesizer::Close()

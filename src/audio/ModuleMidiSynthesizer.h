@@ -21,6 +21,7 @@ class CModuleMidiSynthesizer : public IMidiSynthesizer {
     bool Open(const std::string& path) override;
     bool Play() override;
     bool IsPlaying() const override;
+    bool HasFailed() const override;
     void Close() override;
 
     void FinishLoading() override;

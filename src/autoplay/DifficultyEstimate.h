@@ -21,6 +21,10 @@ struct CDifficultyEstimate {
     int meanPieces = 0; // rounded to the nearest piece
     int bestScore = 0;
     bool reachedCap = false; // some game was stopped at the cap on pieces
+    // The points of all games for every 100 pieces they took, rounded. Where games
+    // reach the cap their length no longer tells levels apart, but this does:
+    // easier rules clear more often, and smaller targets pay more per clear.
+    int pointsPer100Pieces = 0;
 };
 
 // Plays options.games games of `level` with the greedy player on a generator

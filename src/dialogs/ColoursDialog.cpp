@@ -10,6 +10,7 @@
 #include "ColourSwatch.h"
 #include "DialogColours.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 #include "view/BackgroundPatterns.h"
 
@@ -34,9 +35,9 @@ const CColoursDialog::CColourTable CColoursDialog::kDefaultColours = {
     Rgb(0, 64, 128),   Rgb(86, 44, 44),  Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 210, 210),
 };
 
-CColoursDialog::CColoursDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+CColoursDialog::CColoursDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setWindowTitle(tr("Choose colours..."));
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyDialogColours(*this);

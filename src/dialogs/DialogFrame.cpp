@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "view/Drawing.h"
 
@@ -20,6 +22,14 @@ QMargins DecorationOf(const QWidget& window)
             frame.bottom() - client.bottom()};
 }
 
+// The centred place of a frame, kept on the owner's screen.
+QPoint PlaceOnOwner(const QWidget& owner, const QSize& frameSize)
+{
+    const QPoint centred = CentredFrameOrigin(owner.frameGeometry(), frameSize);
+    const QScreen* screen = owner.screen();
+    return screen ? KeptInside(screen->availableGeometry(), centred, frameSize) : centred;
+}
+
 // Moves the dialog again once its own decoration is known.
 class CCentringOnExpose : public QObject {
   public:
@@ -32,8 +42,7 @@ class CCentringOnExpose : public QObject {
     {
         auto* window = qobject_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && window && window->isExposed() && m_movesLeft > 0) {
-            const QPoint origin =
-                CentredFrameOrigin(m_owner.frameGeometry(), m_dialog.frameGeometry().size());
+            const QPoint origin = PlaceOnOwner(m_owner, m_dialog.frameGeometry().size());
             if (origin != m_dialog.frameGeometry().topLeft()) {
                 --m_movesLeft;
                 m_dialog.move(origin);
@@ -89,6 +98,16 @@ QPoint CentredFrameOrigin(const QRect& ownerFrame, const QSize& frameSize)
             ownerFrame.top() + (ownerFrame.height() - frameSize.height()) / 2};
 }
 
+QPoint KeptInside(const QRect& available, QPoint origin, const QSize& frameSize)
+{
+    // The left and top edges last, so that they win over a frame too large.
+    origin.setX(std::max(available.left(),
+                         std::min(origin.x(), available.left() + available.width() - frameSize.width())));
+    origin.setY(std::max(available.top(),
+                         std::min(origin.y(), available.top() + available.height() - frameSize.height())));
+    return origin;
+}
+
 void CentreOnOwnerFrame(QDialog& dialog)
 {
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
@@ -96,7 +115,7 @@ void CentreOnOwnerFrame(QDialog& dialog)
         return;
     const bool decorated = !(dialog.windowFlags() & Qt::FramelessWindowHint);
     const QSize guess = dialog.size().grownBy(decorated ? DecorationOf(*owner) : QMargins());
-    dialog.move(CentredFrameOrigin(owner->frameGeometry(), guess));
+    dialog.move(PlaceOnOwner(*owner, guess));
     dialog.winId(); // makes the native window, whose expose tells the real decoration
     dialog.windowHandle()->installEventFilter(new CCentringOnExpose(dialog, *owner));
 }

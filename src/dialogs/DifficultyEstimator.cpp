@@ -63,8 +63,12 @@ QString CDifficultyEstimator::Describe(const CDifficultyEstimate& estimate)
     // The texts are English, so are their numbers.
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QString pieces = english.toString(estimate.meanPieces);
-    return (estimate.reachedCap ? tr("Simulated: about %1 or more pieces a game, best of %2 games %3 points")
-                                : tr("Simulated: about %1 pieces a game, best of %2 games %3 points"))
+    // Games stopped at the cap are as long as each other, and their best score
+    // is bounded by the cap: the points per 100 pieces tell such levels apart.
+    if (estimate.reachedCap)
+        return tr("Simulated: about %1 or more pieces a game, %2 points per 100 pieces over %3 games")
+            .arg(pieces, english.toString(estimate.pointsPer100Pieces), english.toString(estimate.games));
+    return tr("Simulated: about %1 pieces a game, best of %2 games %3 points")
         .arg(pieces, english.toString(estimate.games), english.toString(estimate.bestScore));
 }
 

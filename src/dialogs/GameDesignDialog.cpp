@@ -10,6 +10,7 @@
 
 #include "ButtonFaces.h"
 #include "DialogFonts.h"
+#include "DialogFrame.h"
 #include "DialogUnits.h"
 #include "LedSpinner.h"
 #include "PictureButton.h"
@@ -29,9 +30,9 @@ CRect ToCRect(const QRect& r)
 
 } // namespace
 
-CGameDesignDialog::CGameDesignDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+CGameDesignDialog::CGameDesignDialog(QWidget* parent) : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
+    KeepShownWhileOpen(*this);
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyDialogColours(*this);
     CreateControls();
@@ -141,6 +142,9 @@ void CGameDesignDialog::OnInitDialog()
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, false, devicePixelRatioF()),
         MakeButtonFace(m_cancelButton->text(), kOkayFaceSize, true, devicePixelRatioF()));
     ShowLevel();
+    // Typing a name replaces "New Level" instead of adding to it.
+    m_nameBox->setFocus(Qt::OtherFocusReason);
+    m_nameBox->selectAll();
     setWindowTitle(m_viewOnly ? tr("Rules of current level (changes will be ignored)")
                               : tr("Zantrel! Game Design Dialog"));
     ConnectRuleChanges();

@@ -117,7 +117,8 @@ void CHighScoreDialog::OnInitDialog()
     WriteBoxes();
     if (!s_titleFont)
         MakeTitleFont();
-    m_title->setText(tr("Zantrel - High Score Table"));
+    m_title->setText(m_challengeDay.isEmpty() ? tr("Zantrel - High Score Table")
+                                              : tr("Challenge %1").arg(m_challengeDay));
     m_title->setFont(*s_titleFont);
 
     m_okayButton->SetFaces(MakeButtonFace(m_okayButton->text(), kOkayFaceSize, false, devicePixelRatioF()),

@@ -34,6 +34,8 @@ class CHighScoreDialog : public QDialog {
     // The row whose name the player types, or -1 to only show the table.
     void SetNewEntry(int row) { m_newEntry = row; }
     bool IsEntryDone() const { return m_entryDone; }
+    // The table of a day's challenge: the title names its day ("YYYY-MM-DD").
+    void SetChallengeDay(const QString& day) { m_challengeDay = day; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +62,7 @@ class CHighScoreDialog : public QDialog {
     int m_newEntry = -1;
     bool m_entryDone = true;
     bool m_opened = false;
+    QString m_challengeDay; // empty for a level's own table
     std::array<QString, kHighScoreCount> m_names;
     std::array<int, kHighScoreCount> m_scores{};
     QWidget* m_client = nullptr; // inside the modal frame

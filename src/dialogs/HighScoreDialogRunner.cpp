@@ -10,6 +10,7 @@ CHighScoreTable CHighScoreDialogRunner::Run(const CHighScoreTable& table, int ne
     CHighScoreDialog dialog(m_parent);
     dialog.SetTable(table);
     dialog.SetNewEntry(newEntry);
+    dialog.SetChallengeDay(m_challengeDay);
     CentreOnOwnerFrame(dialog);
     dialog.exec();
     return dialog.GetTable();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "engine/GameInterfaces.h"
 
 class QWidget;
@@ -13,9 +15,12 @@ class CHighScoreDialogRunner : public IHighScoreDialog {
     explicit CHighScoreDialogRunner(QWidget* parent) : m_parent(parent) {}
 
     CHighScoreTable Run(const CHighScoreTable& table, int newEntry) override;
+    // While a day's challenge is played, its day ("YYYY-MM-DD"); empty otherwise.
+    void SetChallengeDay(const QString& day) { m_challengeDay = day; }
 
   private:
     QWidget* m_parent;
+    QString m_challengeDay;
 };
 
 } // namespace zantrel

@@ -39,9 +39,11 @@ CLedSpinner::CLedSpinner() : m_digitStrip(SharedDigitStrip())
     m_downButton->setText(QStringLiteral("<"));
     m_upButton = new CPictureButton(this);
     m_upButton->setText(QStringLiteral(">"));
+    // The arrows are in the tab chain for the keyboard; a click leaves the
+    // focus where it was and then hands it to the sink.
     for (CPictureButton* button : {m_downButton, m_upButton}) {
         button->setGeometry(0, 0, 10, 10);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         button->hide();
     }
     m_downButton->SetFaces(MakeArrowFace(CArrowDirection::Left, false),
@@ -100,20 +102,22 @@ void CLedSpinner::SetValue(int value)
 
 void CLedSpinner::OnDown()
 {
-    StepBy(-m_step);
+    StepBy(-m_step, *m_downButton);
 }
 
 void CLedSpinner::OnUp()
 {
-    StepBy(m_step);
+    StepBy(m_step, *m_upButton);
 }
 
-void CLedSpinner::StepBy(int step)
+void CLedSpinner::StepBy(int step, const CPictureButton& pressed)
 {
     const int before = m_value;
     m_value = std::clamp(m_value + step, m_min, m_max);
     Redraw();
-    m_focusSink->setFocus();
+    // A player on the keyboard stays on the arrow to press it again.
+    if (!pressed.hasFocus())
+        m_focusSink->setFocus();
     if (m_value != before)
         emit ValueChanged(m_value);
 }

@@ -62,7 +62,7 @@ class CLedSpinner : public QWidget {
   private:
     void OnDown();
     void OnUp();
-    void StepBy(int step);
+    void StepBy(int step, const CPictureButton& pressed);
     // Draws the digits into the image and repaints only their area.
     void Redraw();
     void DrawPanel();

@@ -6,7 +6,8 @@
 namespace zantrel {
 
 // A push button drawn entirely by two pictures: its face when up and when held
-// down. It takes the size of its faces.
+// down. It takes the size of its faces. Given the focus by the keyboard it
+// draws a dotted focus mark inside its face, and Space or Return presses it.
 class CPictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -19,10 +20,13 @@ class CPictureButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QImage m_up;
     QImage m_down;
+    bool m_keyboardFocus = false; // the focus came by Tab or a shortcut, not by the mouse
 };
 
 } // namespace zantrel

@@ -59,6 +59,7 @@ void CGame::TakeFromQueue()
 {
     if (m_mode != kModeChoosing)
         return;
+    Record(EReplayMove::Take);
     PlaySound(kSoundTake);
     // Only a saved game can leave the queue empty; deal before taking from it.
     if (m_queue.empty())
@@ -79,6 +80,7 @@ void CGame::TurnHeldPiece()
 {
     if (m_mode != kModeHolding)
         return;
+    Record(EReplayMove::Turn);
     PlaySound(kSoundRotate);
     m_held.Rotate();
     if (m_view)
@@ -98,6 +100,7 @@ void CGame::DropHeldPieceAt(int column, int row)
     m_undoBoard = m_board;
     if (!m_board.Place(m_held))
         return;
+    Record(EReplayMove::Drop, column, row);
     PlaySound(kSoundDrop);
     m_undoPiece.CopyFrom(m_held);
     m_undoScore = m_score;
@@ -130,8 +133,10 @@ void CGame::DropHeldPieceAt(int column, int row)
 
 void CGame::PutBackHeldPiece()
 {
-    if (m_mode == kModeHolding)
-        Undo();
+    if (m_mode != kModeHolding)
+        return;
+    Record(EReplayMove::PutBack);
+    TakeBackLastMove();
 }
 
 void CGame::OnBoardMouseMove(int x, int y)

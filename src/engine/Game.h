@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Board.h"
@@ -60,6 +61,12 @@ class CGame {
         m_gameOverDialog = gameOver;
     }
     void AttachSound(ISoundPlayer* sound) { m_sound = sound; }
+    // Hears every input that takes effect, for a recording of the game.
+    void AttachRecorder(IGameRecorder* recorder) { m_recorder = recorder; }
+
+    // A seed every new game is dealt from (a day's challenge), or none: the
+    // generator then goes on from where it is.
+    void SetDealingSeed(std::optional<std::uint32_t> seed) { m_dealingSeed = seed; }
 
     // The player's moves, in board cells. Each does nothing where it does not
     // apply: taking while a piece is held, the others while none is.
@@ -116,6 +123,11 @@ class CGame {
 
   private:
     void RunGameOver();
+    // EnterHighScore without the New that ends the game by the player's choice.
+    bool OfferScore();
+    // Undo's work, once it is known to apply: a put back is the same step.
+    void TakeBackLastMove();
+    void Record(EReplayMove move, int column = 0, int row = 0);
     int PointsForClear(const CCellRect& rect, int regionCells) const;
     void PlaySound(SoundId sound);
     void EnableUndo(bool on);
@@ -130,6 +142,8 @@ class CGame {
     IHighScoreDialog* m_highScoreDialog = nullptr;
     IGameOverDialog* m_gameOverDialog = nullptr;
     ISoundPlayer* m_sound = nullptr;
+    IGameRecorder* m_recorder = nullptr;
+    std::optional<std::uint32_t> m_dealingSeed;
     std::deque<CPiece> m_queue;
     CPiece m_held;
     std::int32_t m_score = 0;

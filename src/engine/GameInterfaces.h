@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Level.h"
+#include "ReplayMove.h"
 #include "Sounds.h"
 
 // What the game controller needs from the windows around it. The Qt windows
@@ -61,6 +64,20 @@ class ISoundPlayer {
     // kSounds may not cut off) is skipped while another one plays; any other
     // sound replaces the one playing.
     virtual void Play(SoundId sound, bool noStop) = 0;
+};
+
+// Hears every input that takes effect, so that a game can be recorded.
+class IGameRecorder {
+  public:
+    virtual ~IGameRecorder() = default;
+    // A new game is about to be dealt with this level from this random state;
+    // the game before it (if any) still holds its final score.
+    virtual void OnNewGame(const CLevel& level, std::uint32_t randomState) = 0;
+    // A move that changed the game; column and row only for a drop.
+    virtual void OnMove(EReplayMove move, int column, int row) = 0;
+    // The game's score went into the table at entry, and the table is now as
+    // the high-score dialog left it.
+    virtual void OnHighScore(std::int32_t score, int entry, const CHighScoreTable& table) = 0;
 };
 
 } // namespace zantrel

@@ -23,6 +23,12 @@ void CGame::Undo()
 {
     if (!m_undoAvailable)
         return;
+    Record(EReplayMove::Undo);
+    TakeBackLastMove();
+}
+
+void CGame::TakeBackLastMove()
+{
     PlaySound(kSoundUndo);
     if (m_mode == kModeHolding) {
         CPiece back;
@@ -52,6 +58,11 @@ void CGame::Undo()
 void CGame::NewGame(bool reset)
 {
     if (reset) {
+        if (m_dealingSeed)
+            m_random.Seed(*m_dealingSeed);
+        // Told while the game before still holds its score.
+        if (m_recorder)
+            m_recorder->OnNewGame(m_level, m_random.State());
         m_board.Reset(m_level.m_boardSize, m_level.m_boardSize);
         m_held.Clear();
         m_queue.clear();
@@ -77,12 +88,25 @@ void CGame::NewGame(bool reset)
 
 void CGame::RunGameOver()
 {
-    if (!EnterHighScore() && m_gameOverDialog)
+    if (!OfferScore() && m_gameOverDialog)
         m_gameOverDialog->Run();
     NewGame(true);
 }
 
+void CGame::Record(EReplayMove move, int column, int row)
+{
+    if (m_recorder)
+        m_recorder->OnMove(move, column, row);
+}
+
 bool CGame::EnterHighScore()
+{
+    // Only New offers the score of a game still going: it is the player's end of it.
+    Record(EReplayMove::NewGame);
+    return OfferScore();
+}
+
+bool CGame::OfferScore()
 {
     CHighScoreTable table = m_level.GetHighScores();
     int entry = InsertScore(m_score, table.names, table.scores);
@@ -95,6 +119,8 @@ bool CGame::EnterHighScore()
     if (m_highScoreDialog)
         table = m_highScoreDialog->Run(table, entry);
     m_level.SetHighScores(table);
+    if (m_recorder)
+        m_recorder->OnHighScore(m_score, entry, m_level.GetHighScores());
     return true;
 }
 

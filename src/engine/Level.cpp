@@ -84,6 +84,38 @@ bool CLevel::TakeScoresFrom(const CLevel& other)
     return true;
 }
 
+bool CLevel::MergeScoresFrom(const CLevel& other)
+{
+    if (GetName() != other.GetName())
+        return false;
+    // Entries of this table that an entry of the other one matched or put in.
+    std::array<bool, kHighScoreCount> taken{};
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        const std::int32_t score = other.m_scores[i];
+        const std::string name = NameFieldText(other.m_names[i]);
+        bool same = false;
+        for (int j = 0; j < kHighScoreCount && !same; ++j)
+            if (!taken[j] && m_scores[j] == score && NameFieldText(m_names[j]) == name)
+                same = taken[j] = true;
+        if (same)
+            continue;
+        int at = 0;
+        while (at < kHighScoreCount && score <= m_scores[at])
+            ++at;
+        if (at == kHighScoreCount)
+            continue;
+        for (int j = kHighScoreCount - 1; j > at; --j) {
+            m_scores[j] = m_scores[j - 1];
+            m_names[j] = m_names[j - 1];
+            taken[j] = taken[j - 1];
+        }
+        m_scores[at] = score;
+        m_names[at] = other.m_names[i];
+        taken[at] = true;
+    }
+    return true;
+}
+
 CHighScoreTable CLevel::GetHighScores() const
 {
     CHighScoreTable table;

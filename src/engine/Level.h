@@ -41,6 +41,12 @@ class CLevel {
 
     void ResetScores();
     bool TakeScoresFrom(const CLevel& other);
+    // When the names match, the other record's entries go into this table by
+    // the insertion rule, best first, each below the equal scores already
+    // there; an entry both tables hold (score and name alike) counts once.
+    // No better score of either table is lost. False, changing nothing, when
+    // the names differ.
+    bool MergeScoresFrom(const CLevel& other);
 
     CHighScoreTable GetHighScores() const;
     void SetHighScores(const CHighScoreTable& table);

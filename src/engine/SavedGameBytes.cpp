@@ -6,6 +6,8 @@
 
 namespace zantrel {
 
+static_assert(kMaxSavedPieces == CGame::kQueueLength + 1, "a held piece and a full queue");
+
 std::vector<std::uint8_t> SavedGameBytes(CGame& game)
 {
     CArchive archive;
@@ -16,8 +18,13 @@ std::vector<std::uint8_t> SavedGameBytes(CGame& game)
 
 bool LoadSavedGameBytes(CGame& game, std::span<const std::uint8_t> bytes)
 {
+    CArchive archive(bytes);
+    return LoadSavedGame(game, archive);
+}
+
+bool LoadSavedGame(CGame& game, CArchive& archive)
+{
     try {
-        CArchive archive(bytes);
         if (archive.ReadInt32() != kSavedGameFileTag)
             return false;
         game.Serialize(archive);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <signal.h>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,8 +16,10 @@ namespace zantrel {
 
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp-";
+// No player names a file so: the game's name and the writer's process id.
+constexpr const char* kTemporaryInfix = ".zantrel-tmp-";
 constexpr std::size_t kTemporaryRandomLength = 6; // mkstemp's XXXXXX
+constexpr std::size_t kChunkSize = 65536;
 constexpr const char* kFolderProbeName = "zantrel-probe";
 constexpr const char* kDamagedInfix = ".damaged-";
 constexpr mode_t kNewFileMode = 0644;
@@ -73,14 +76,63 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
-bool IsTemporaryFileOf(const std::string& entry, const std::string& fileName)
+bool IsLiveProcess(long pid)
 {
-    const std::string prefix = fileName + kTemporarySuffix;
-    if (entry.size() != prefix.size() + kTemporaryRandomLength ||
-        entry.compare(0, prefix.size(), prefix) != 0)
+    if (pid <= 0 || pid == static_cast<long>(::getpid()))
         return false;
-    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+CFileContents Unreadable()
+{
+    CFileContents contents;
+    contents.state = EFileState::Unreadable;
+    return contents;
+}
+
+// Opens a regular file for reading, or gives -1 with what was found. The kind
+// is looked at before the open, and the open itself cannot wait (a pipe that
+// took the name meanwhile), so nothing but a regular file is ever read.
+int OpenRegularFile(const std::filesystem::path& path, EFileState& found)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        found = (errno == ENOENT || errno == ENOTDIR) ? EFileState::Absent : EFileState::Unreadable;
+        return -1;
+    }
+    found = EFileState::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            found = EFileState::Absent;
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    found = EFileState::Read;
+    return fd;
+}
+
+// Appends up to count bytes; false on a read error. Fewer at the end of the file.
+bool ReadUpTo(int fd, std::size_t count, std::vector<std::uint8_t>& bytes)
+{
+    std::uint8_t chunk[kChunkSize];
+    while (count > 0) {
+        const ssize_t n = ::read(fd, chunk, std::min(count, sizeof chunk));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool IsRegularFile(const std::filesystem::directory_entry& entry)
@@ -125,21 +177,41 @@ void RemoveOldDamagedCopies(const std::filesystem::path& folder, const std::stri
         std::filesystem::remove(copies[i].path, error);
 }
 
-// A copy of the file's bytes under a new name; false when the name is taken
-// (errno EEXIST) or the copy cannot be made.
+// A copy of the file's bytes under a new name, a chunk at a time; false when
+// the name is taken (errno EEXIST) or the copy cannot be made.
 bool CopyBytesExclusively(const std::filesystem::path& source, const std::filesystem::path& copy)
 {
-    CFileContents contents = ReadFileContents(source);
-    if (contents.state != EFileState::Read) {
+    EFileState found = EFileState::Absent;
+    const int in = OpenRegularFile(source, found);
+    if (in < 0) {
         errno = EACCES;
         return false;
     }
-    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (fd < 0)
+    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        errno = error;
         return false;
-    const bool ok = WriteAll(fd, contents.bytes) && ::fsync(fd) == 0;
+    }
+    bool ok = true;
+    for (;;) {
+        std::vector<std::uint8_t> chunk;
+        if (!ReadUpTo(in, kChunkSize, chunk)) {
+            ok = false;
+            break;
+        }
+        if (chunk.empty())
+            break;
+        if (!WriteAll(out, chunk)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(out) == 0;
     const int error = errno;
-    ::close(fd);
+    ::close(in);
+    ::close(out);
     if (!ok) {
         ::unlink(copy.c_str());
         errno = error == EEXIST ? EIO : error;
@@ -149,39 +221,42 @@ bool CopyBytesExclusively(const std::filesystem::path& source, const std::filesy
 
 } // namespace
 
-CFileContents ReadFileContents(const std::filesystem::path& path)
+std::string TemporaryFileTemplate(const std::filesystem::path& path)
+{
+    return path.string() + kTemporaryInfix + std::to_string(::getpid()) + "-" +
+           std::string(kTemporaryRandomLength, 'X');
+}
+
+CFileContents ReadFileContents(const std::filesystem::path& path, const CReadLimit& limit)
 {
     // Plain POSIX reads: a folder or a failing disk gives a state, never an exception.
     CFileContents contents;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        contents.state = (errno == ENOENT || errno == ENOTDIR) ? EFileState::Absent : EFileState::Unreadable;
+    const int fd = OpenRegularFile(path, contents.state);
+    if (fd < 0)
         return contents;
+    std::size_t size = limit.maxBytes;
+    bool ok = true;
+    if (limit.sizeFromHeader) {
+        const std::size_t header = std::min(limit.headerBytes, size);
+        ok = ReadUpTo(fd, header, contents.bytes);
+        if (ok && contents.bytes.size() == header)
+            size = std::min(size, std::max(header, limit.sizeFromHeader(contents.bytes)));
     }
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            contents.bytes.clear();
-            contents.state = EFileState::Unreadable;
-            return contents;
-        }
-        if (n == 0)
-            break;
-        contents.bytes.insert(contents.bytes.end(), chunk, chunk + n);
-    }
+    ok = ok && ReadUpTo(fd, size - contents.bytes.size(), contents.bytes);
+    std::vector<std::uint8_t> beyond;
+    ok = ok && (contents.bytes.size() < size || ReadUpTo(fd, 1, beyond));
     ::close(fd);
-    contents.state = EFileState::Read;
+    if (!ok)
+        return Unreadable();
+    contents.longer = !beyond.empty();
     return contents;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path)
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes)
 {
-    CFileContents contents = ReadFileContents(path);
-    if (contents.state != EFileState::Read)
+    CFileContents contents = ReadFileContents(path, {.maxBytes = maxBytes});
+    if (contents.state != EFileState::Read || contents.longer)
         return std::nullopt;
     return std::move(contents.bytes);
 }
@@ -193,7 +268,7 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
 
-    std::string temporary = target.string() + kTemporarySuffix + std::string(kTemporaryRandomLength, 'X');
+    std::string temporary = TemporaryFileTemplate(target);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         ReportWriteFailure(path, errno);
@@ -219,6 +294,24 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
     return true;
 }
 
+bool IsTemporaryFileName(const std::string& entry, const std::string& fileName, long& pid)
+{
+    const std::string prefix = fileName + kTemporaryInfix;
+    if (entry.size() <= prefix.size() + 1 + kTemporaryRandomLength ||
+        entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::size_t randomAt = entry.size() - kTemporaryRandomLength;
+    const std::string digits = entry.substr(prefix.size(), randomAt - 1 - prefix.size());
+    constexpr std::size_t kMaxPidDigits = 10;
+    if (entry[randomAt - 1] != '-' || digits.empty() || digits.size() > kMaxPidDigits ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) ||
+        !std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(randomAt), entry.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; }))
+        return false;
+    pid = std::stol(digits);
+    return true;
+}
+
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
                                   const std::vector<std::string>& fileNames)
 {
@@ -227,18 +320,18 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        const bool ours = std::any_of(names.begin(), names.end(), [&name](const std::string& file) {
-            return IsTemporaryFileOf(name, file);
+        long pid = 0;
+        const bool ours = std::any_of(names.begin(), names.end(), [&name, &pid](const std::string& file) {
+            return IsTemporaryFileName(name, file, pid);
         });
-        if (ours && IsRegularFile(entry))
+        if (ours && !IsLiveProcess(pid) && IsRegularFile(entry))
             std::filesystem::remove(entry.path(), error);
     }
 }
 
 bool CanWriteInFolder(const std::filesystem::path& folder, std::string& reason)
 {
-    std::string probe =
-        (folder / kFolderProbeName).string() + kTemporarySuffix + std::string(kTemporaryRandomLength, 'X');
+    std::string probe = TemporaryFileTemplate(folder / kFolderProbeName);
     const int fd = mkstemp(probe.data());
     if (fd < 0) {
         reason = std::strerror(errno);

@@ -40,10 +40,30 @@ bool CFileKeeper::MayReplace(const std::string& fileName)
         return true;
     }
     // Nothing to keep any more (the player removed it): nothing is lost by writing.
-    if (ReadFileContents(file).state == EFileState::Absent)
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error)
         return true;
     std::cerr << "zantrel: no copy of the damaged " << file << " could be kept, so it is not replaced\n";
     return false;
+}
+
+bool CFileKeeper::Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes)
+{
+    if (!MayReplace(fileName) || !WriteFileReplacing(m_folder / fileName, bytes))
+        return false;
+    m_held[fileName] = bytes;
+    return true;
+}
+
+bool CFileKeeper::Holds(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const
+{
+    const auto held = m_held.find(fileName);
+    return held != m_held.end() && held->second == bytes;
+}
+
+void CFileKeeper::NoteHeld(const std::string& fileName, std::vector<std::uint8_t> bytes)
+{
+    m_held[fileName] = std::move(bytes);
 }
 
 std::vector<CFileKeeper::CDamagedFile> CFileKeeper::DamagedFiles() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -14,7 +15,8 @@ namespace zantrel {
 // write may do with each: a file that was read whole or was absent is
 // replaced; a damaged one is first kept beside itself under
 // "NAME.damaged-YYYYMMDD-HHMMSS" (the time of the start); one that could not
-// be read at all is never replaced.
+// be read at all is never replaced. The same holds for the saves while the
+// game runs, which the keeper tells apart from what is already on disk.
 class CFileKeeper {
   public:
     struct CDamagedFile {
@@ -32,6 +34,14 @@ class CFileKeeper {
     // could not be made), with a line on stderr.
     bool MayReplace(const std::string& fileName);
 
+    // MayReplace, then the bytes written in place of the file. True when they
+    // were; they are then what the file holds.
+    bool Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+    // Whether the file holds these bytes as far as the game knows: the last
+    // written, or those noted as what the game started with.
+    bool Holds(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const;
+    void NoteHeld(const std::string& fileName, std::vector<std::uint8_t> bytes);
+
     std::vector<CDamagedFile> DamagedFiles() const;
     std::vector<std::string> UnreadableFiles() const;
 
@@ -40,6 +50,7 @@ class CFileKeeper {
     std::time_t m_startTime;
     std::map<std::string, EFileCondition> m_found;
     std::map<std::string, std::string> m_copyNames; // of the damaged files, chosen at start-up
+    std::map<std::string, std::vector<std::uint8_t>> m_held;
 };
 
 } // namespace zantrel

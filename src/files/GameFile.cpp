@@ -6,11 +6,17 @@
 
 namespace zantrel {
 
-EFileCondition LoadGameFile(const std::filesystem::path& folder, CGame& game)
+EFileCondition LoadGameFile(const std::filesystem::path& folder, CGame& game, bool* taken)
 {
-    return LoadFileBytes(folder / kGameFileName, [&game](CArchive& archive) {
-        return LoadSavedGameBytes(game, archive.RemainingBytes());
-    });
+    bool read = false;
+    const EFileCondition condition = LoadFileBytes(folder / kGameFileName, {.maxBytes = kMaxSavedGameSize},
+                                                   [&game, &read](CArchive& archive) {
+                                                       read = LoadSavedGame(game, archive);
+                                                       return read;
+                                                   });
+    if (taken)
+        *taken = read;
+    return condition;
 }
 
 bool StoreGameFile(const std::filesystem::path& folder, CGame& game)

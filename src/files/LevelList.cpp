@@ -44,6 +44,17 @@ bool CLevelList::StoreBackScores(const CLevel& playing)
     return m_entries[static_cast<std::size_t>(m_currentLevel)].TakeScoresFrom(playing);
 }
 
+bool CLevelList::MergeScores(CLevel& playing)
+{
+    if (!IsValidPosition(m_currentLevel))
+        return false;
+    CLevel& entry = m_entries[static_cast<std::size_t>(m_currentLevel)];
+    if (!playing.MergeScoresFrom(entry))
+        return false;
+    entry.TakeScoresFrom(playing);
+    return true;
+}
+
 bool CLevelList::ChooseLevel(int selectedItem, CLevel& playing)
 {
     StoreBackScores(playing);
@@ -56,6 +67,8 @@ bool CLevelList::ChooseLevel(int selectedItem, CLevel& playing)
 
 int CLevelList::AddLevel(const CLevel& designed, CLevel& playing)
 {
+    if (IsFull())
+        return -1;
     StoreBackScores(playing);
     CLevel added = designed;
     // Only the level file can make a level built-in.

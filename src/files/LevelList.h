@@ -7,6 +7,10 @@
 
 namespace zantrel {
 
+// The most levels a list holds, so that the level file, and what reading it
+// takes, stays within a few megabytes.
+inline constexpr int kMaxLevelCount = 10000;
+
 // The ordered list of levels and the position of the current one. The
 // operations work on the record of the level being played (the game
 // controller's m_level) and say what changed, so that the window can bring its
@@ -15,6 +19,7 @@ class CLevelList {
   public:
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     bool IsValidPosition(int position) const { return position >= 0 && position < GetCount(); }
+    bool IsFull() const { return GetCount() >= kMaxLevelCount; }
     // Throws std::out_of_range for a position that names no entry.
     const CLevel& GetAt(int position) const;
     std::vector<std::string> GetNames() const;
@@ -37,6 +42,12 @@ class CLevelList {
     // another name than the level being played. True when it took them.
     bool StoreBackScores(const CLevel& playing);
 
+    // A resumed game and the current entry of the same name: both take the
+    // two tables merged (CLevel::MergeScoresFrom), so that neither a table
+    // restored into the list nor one in the saved game loses a better score.
+    // True when they bore the same name.
+    bool MergeScores(CLevel& playing);
+
     // The selector chose an item: scores are stored back first, then a valid
     // item becomes the level being played and current. True when the window
     // has to update its caption and start a new game.
@@ -44,7 +55,8 @@ class CLevelList {
 
     // Appends a level designed in the game design dialog (never built-in) and
     // makes it current and played, after the scores have been stored back.
-    // Returns its position: the window appends its name and selects it.
+    // Returns its position: the window appends its name and selects it. A
+    // full list takes nothing and gives -1.
     int AddLevel(const CLevel& designed, CLevel& playing);
 
     // Removes the selected entry when neither it nor the level being played is

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FileExchange.h"
+#include "FileIo.h"
 #include "FileNames.h"
 #include "engine/Archive.h"
 
@@ -59,18 +60,22 @@ bool LoadMusicPrefs(CArchive& archive, CMusicPrefs& prefs)
     }
 }
 
+std::vector<std::uint8_t> MusicPrefsFileBytes(const CMusicPrefs& prefs)
+{
+    CArchive archive;
+    StoreMusicPrefs(archive, prefs);
+    return archive.Buffer();
+}
+
 EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs)
 {
-    return LoadFileBytes(folder / kMusicPrefsFileName,
+    return LoadFileBytes(folder / kMusicPrefsFileName, {.maxBytes = kMaxMusicPrefsFileSize},
                          [&prefs](CArchive& archive) { return LoadMusicPrefs(archive, prefs); });
 }
 
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs)
 {
-    return StoreFileBytes(folder / kMusicPrefsFileName, [&prefs](CArchive& archive) {
-        StoreMusicPrefs(archive, prefs);
-        return true;
-    });
+    return WriteFileReplacing(folder / kMusicPrefsFileName, MusicPrefsFileBytes(prefs));
 }
 
 } // namespace zantrel

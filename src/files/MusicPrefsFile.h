@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FileExchange.h"
 
@@ -37,8 +39,18 @@ void StoreMusicPrefs(CArchive& archive, const CMusicPrefs& prefs);
 // wrong file tag or a body that ends early.
 bool LoadMusicPrefs(CArchive& archive, CMusicPrefs& prefs);
 
+// The longest music folder a file keeps: a path the system can open.
+inline constexpr std::size_t kMaxMusicFolderLength = 4096;
+// The largest "V3PREFS.SAV": five integers and the longest folder. A longer
+// file is damaged.
+inline constexpr std::size_t kMaxMusicPrefsFileSize = 5 * 4 + kMaxMusicFolderLength;
+
+// The bytes StoreMusicPrefsFile writes.
+std::vector<std::uint8_t> MusicPrefsFileBytes(const CMusicPrefs& prefs);
+
 // "V3PREFS.SAV" in the folder, and what was found of it; what was taken
-// before a failure is as LoadMusicPrefs describes.
+// before a failure is as LoadMusicPrefs describes. Bytes after the record (a
+// player's part of another tag included) make the file damaged.
 EFileCondition LoadMusicPrefsFile(const std::filesystem::path& folder, CMusicPrefs& prefs);
 // False when "V3PREFS.SAV" cannot be written; the old file then stays.
 bool StoreMusicPrefsFile(const std::filesystem::path& folder, const CMusicPrefs& prefs);

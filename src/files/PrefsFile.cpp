@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FileExchange.h"
+#include "FileIo.h"
 #include "FileNames.h"
 #include "engine/Archive.h"
 
@@ -78,18 +79,22 @@ bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs)
     }
 }
 
+std::vector<std::uint8_t> PrefsFileBytes(const CPrefsRecord& prefs)
+{
+    CArchive archive;
+    StorePrefs(archive, prefs);
+    return archive.Buffer();
+}
+
 EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs)
 {
-    return LoadFileBytes(folder / kPrefsFileName,
+    return LoadFileBytes(folder / kPrefsFileName, {.maxBytes = kMaxPrefsFileSize},
                          [&prefs](CArchive& archive) { return LoadPrefs(archive, prefs); });
 }
 
 bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs)
 {
-    return StoreFileBytes(folder / kPrefsFileName, [&prefs](CArchive& archive) {
-        StorePrefs(archive, prefs);
-        return true;
-    });
+    return WriteFileReplacing(folder / kPrefsFileName, PrefsFileBytes(prefs));
 }
 
 } // namespace zantrel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "FileExchange.h"
 #include "engine/BoardAppearance.h"
@@ -58,8 +59,15 @@ void StorePrefs(CArchive& archive, const CPrefsRecord& prefs);
 // clamped. Colours lose anything in their top byte.
 bool LoadPrefs(CArchive& archive, CPrefsRecord& prefs);
 
+// The largest "prefs.sav": the 96-byte form. A longer file is damaged.
+inline constexpr std::size_t kMaxPrefsFileSize = 96;
+
+// The bytes StorePrefsFile writes.
+std::vector<std::uint8_t> PrefsFileBytes(const CPrefsRecord& prefs);
+
 // "prefs.sav" in the folder, and what was found of it; what was taken before a
-// failure is as LoadPrefs describes.
+// failure is as LoadPrefs describes. Bytes after the record make the file
+// damaged, with everything taken.
 EFileCondition LoadPrefsFile(const std::filesystem::path& folder, CPrefsRecord& prefs);
 // False when "prefs.sav" cannot be written; the old file then stays.
 bool StorePrefsFile(const std::filesystem::path& folder, const CPrefsRecord& prefs);

@@ -11,7 +11,7 @@ bool StoreSavedGameFile(CGame& game, const std::filesystem::path& path)
 
 bool LoadSavedGameFile(CGame& game, const std::filesystem::path& path)
 {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, kMaxSavedGameSize);
     return bytes && LoadSavedGameBytes(game, *bytes);
 }
 

@@ -19,6 +19,9 @@ class IMidiDevice {
     virtual bool Play() = 0;
     // True until the song's last event has sounded.
     virtual bool IsPlaying() const = 0;
+    // The song open turned out, once started, to be one the synthesizer cannot
+    // play (it did not load it, or stopped long before its end).
+    virtual bool HasFailed() const = 0;
     // Closes the open song, which ends its playing. Nothing open: nothing happens.
     virtual void Close() = 0;
 };

@@ -23,8 +23,9 @@ bool IsSongFileName(const std::string& name)
 
 } // namespace
 
-CMusicPlayer::CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host)
-    : m_device(device), m_folders(folders), m_host(host)
+CMusicPlayer::CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host,
+                           CRandom& random)
+    : m_device(device), m_folders(folders), m_random(random), m_host(host)
 {
 }
 
@@ -80,6 +81,9 @@ void CMusicPlayer::OnTimer(int timerId)
         m_idleTicks = 0;
         return;
     }
+    // A song the synthesizer gave up on is told as one that did not open.
+    if (m_device.HasFailed())
+        Report(m_started);
     m_device.Close();
     ++m_idleTicks;
     if (m_songs.empty() || m_idleTicks < 2 || m_idleTicks > 4)
@@ -106,7 +110,7 @@ int CMusicPlayer::PickSong()
     int tries = kMaxPickTries;
     int index = -1;
     do {
-        index = ProgramRandom().Next() % count;
+        index = m_random.Next() % count;
         if (std::find(m_recent.begin(), m_recent.end(), index) != m_recent.end())
             index = -1;
         if (--tries < 0) {
@@ -126,8 +130,14 @@ void CMusicPlayer::StartNextSong()
         m_recent.pop_front();
 
     const std::string& song = m_songs[static_cast<std::size_t>(index)];
-    const bool started = m_device.Open(song) && m_device.Play();
-    if (!started && m_reported.insert(song).second)
+    m_started = song;
+    if (!m_device.Open(song) || !m_device.Play())
+        Report(song);
+}
+
+void CMusicPlayer::Report(const std::string& song)
+{
+    if (m_reported.insert(song).second)
         m_host.ReportUnplayableSong(song);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Random.h"
+
 #include <deque>
 #include <set>
 #include <string>
@@ -14,7 +16,9 @@ namespace zantrel {
 // timer. A song starts at the second idle tick after the last one ended (the
 // third after creation); a start that never plays is retried at the next two
 // ticks, then the player stays silent until music is switched on again, a
-// folder is picked, or a tick finds a song playing or the music off.
+// folder is picked, or a tick finds a song playing or the music off. A song
+// that does not open, or that the synthesizer gives up on once started, is
+// told to the player once.
 //
 // The timer runs only while music is on and the folder holds songs: in every
 // other case a tick would only count, and whatever ends that condition starts
@@ -27,7 +31,10 @@ class CMusicPlayer {
     static constexpr int kMaxRecent = 6;
     static inline const std::string kDefaultFolder = "songs";
 
-    CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host);
+    // The songs are picked with random; the program's one sequence unless the
+    // caller gives one of its own.
+    CMusicPlayer(IMidiDevice& device, const ISongFolder& folders, IMusicPlayerHost& host,
+                 CRandom& random = ProgramRandom());
 
     // The settings read from the music preferences file, before Create.
     void Restore(bool musicOn, const std::string& folder);
@@ -55,10 +62,13 @@ class CMusicPlayer {
     void ScanFolder();
     void StartNextSong();
     int PickSong();
+    // Tells the player once about a song that cannot be played.
+    void Report(const std::string& song);
     void UpdateTimer();
 
     IMidiDevice& m_device;
     const ISongFolder& m_folders;
+    CRandom& m_random;
     IMusicPlayerHost& m_host;
 
     bool m_musicOn = true;
@@ -67,6 +77,7 @@ class CMusicPlayer {
     std::vector<std::string> m_songs; // full paths, sorted by file name
     std::deque<int> m_recent;         // indices into m_songs, oldest first
     std::set<std::string> m_reported; // songs the player was told cannot play
+    std::string m_started;            // the song started last
     bool m_timerRunning = false;
 };
 

@@ -135,6 +135,12 @@ void CBoardView::PlaceGrids(int width, int height, int slotCount)
     ArmAnimationTimerWhileAnimating();
 }
 
+QPoint CBoardView::CellCentre(int column, int row) const
+{
+    const CRect cell = m_boardGrid.Cell(column, row);
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
 std::pair<int, int> CBoardView::CellFromPoint(int x, int y) const
 {
     const int cellWidth = m_boardGrid.CellWidth();

@@ -84,17 +84,25 @@ class CBoardView : public QWidget, public IBoardView {
     std::pair<int, int> CellFromPoint(int x, int y) const;
     // The queue slot under a client point (0 = head of the queue), or -1.
     int QueueSlotFromPoint(int x, int y) const;
+    // The centre of a board cell, in client points: where a held piece drawn
+    // over that cell would drop.
+    QPoint CellCentre(int column, int row) const;
     void SetPointer(int x, int y) override { m_pointer = QPoint(x, y); }
+    // Where the held piece is drawn.
+    QPoint Pointer() const { return m_pointer; }
     void RedrawHeldPiece() override;
 
     // Keyboard play: the very moves on the game that clicks and pointer moves
     // make. Enter without a held piece takes one as a click on slot 0 does and
     // brings it to the start cell; holding one, Enter drops it as a left click
-    // where it is drawn. An arrow moves the held piece a cell, never off the
-    // board; from off the board it goes to the start cell: the cell under the
-    // pointer's last position over the view, or the board's centre cell.
+    // where it is drawn. An arrow moves the held piece a cell; from off the
+    // board it goes to the start cell: the cell under the pointer's last
+    // position over the view, or the board's centre cell. The space bar turns
+    // it. Wherever the keyboard puts the piece, every cell of it lies on the
+    // board: it stops at the edge, and a turn over the edge shifts it back.
     void OnEnterKey();
     void OnArrowKey(int columns, int rows);
+    void OnTurnKey();
 
     void StartFade(bool on) override;
     void StartNewPieceAnimation(bool on) override;
@@ -223,7 +231,9 @@ class CBoardView : public QWidget, public IBoardView {
     void ClickAt(QPoint point);
     void TakeFromQueueAt(QPoint point);
     std::pair<int, int> KeyboardStartCell() const;
-    // Hovers the held piece over a board cell as the pointer at its centre would.
+    // Hovers the held piece over a board cell as the pointer at its centre
+    // would: over the cell given, or the nearest one that keeps every cell of
+    // the piece on the board.
     void HoverCell(int column, int row);
 
     CGame* m_game = nullptr;

@@ -16,6 +16,28 @@ QPoint CentreOf(const CRect& r)
     return {r.left + r.Width() / 2, r.top + r.Height() / 2};
 }
 
+// The nearest centre cell to (column, row) at which every cell of the piece
+// lies on a board of the given size. A piece larger than the board (which no
+// shape set deals) keeps the cell given.
+std::pair<int, int> KeptOnBoard(const CPiece& piece, int column, int row, int columns, int rows)
+{
+    if (piece.IsEmpty())
+        return {column, row};
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < piece.GetCount(); ++i) {
+        const auto [dx, dy] = piece.GetRelative(i);
+        left = std::min(left, dx);
+        top = std::min(top, dy);
+        right = std::max(right, dx);
+        bottom = std::max(bottom, dy);
+    }
+    if (-left <= columns - 1 - right)
+        column = std::clamp(column, -left, columns - 1 - right);
+    if (-top <= rows - 1 - bottom)
+        row = std::clamp(row, -top, rows - 1 - bottom);
+    return {column, row};
+}
+
 } // namespace
 
 std::pair<int, int> CBoardView::KeyboardStartCell() const
@@ -30,6 +52,8 @@ std::pair<int, int> CBoardView::KeyboardStartCell() const
 
 void CBoardView::HoverCell(int column, int row)
 {
+    std::tie(column, row) =
+        KeptOnBoard(m_game->GetHeldPiece(), column, row, m_boardGrid.columns, m_boardGrid.rows);
     const QPoint point = CentreOf(m_boardGrid.Cell(column, row));
     m_game->OnBoardMouseMove(point.x(), point.y());
 }
@@ -63,6 +87,17 @@ void CBoardView::OnArrowKey(int columns, int rows)
         row = std::clamp(row + rows, 0, m_boardGrid.rows - 1);
     }
     HoverCell(column, row);
+}
+
+void CBoardView::OnTurnKey()
+{
+    if (!m_game)
+        return;
+    m_game->TurnHeldPiece();
+    // A piece held beside the board follows the pointer alone.
+    const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
+    if (m_game->GetMode() == kModeHolding && column >= 0)
+        HoverCell(column, row);
 }
 
 } // namespace zantrel

@@ -1,10 +1,13 @@
 #include "ScoreDisplay.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimerEvent>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "LedDigitStrip.h"
 
@@ -24,11 +27,53 @@ CColour PixelColour(const QImage& image, int x, int y)
     return Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+// What a screen reader reads of the display: its name and the score as its
+// value, the score the game has reached rather than the one counted up to so far.
+class CScoreAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit CScoreAccessible(CScoreDisplay* display) : QAccessibleWidget(display, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return QString::number(Display().Target());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return Display().Target(); }
+    void setCurrentValue(const QVariant&) override {} // the player reads it, never sets it
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    const CScoreDisplay& Display() const { return *static_cast<const CScoreDisplay*>(object()); }
+};
+
+QAccessibleInterface* ScoreAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* display = qobject_cast<CScoreDisplay*>(object))
+        return new CScoreAccessible(display);
+    return nullptr;
+}
+
 } // namespace
 
 CScoreDisplay::CScoreDisplay(QWidget* parent)
     : QWidget(parent), m_digitStrip(MakeLedDigitStrip(kRedLedColours))
 {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(ScoreAccessibleFactory);
+        return true;
+    }();
+    (void)accessibleFactoryInstalled;
     m_background = PixelColour(m_digitStrip, 0, 0);
     // Every pixel comes from the screen image, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,15 +87,26 @@ void CScoreDisplay::ArmCountUpTimerWhileCounting()
         m_countUpTimer.start(m_period, this);
 }
 
+void CScoreDisplay::AimAt(int value)
+{
+    if (value == m_target)
+        return;
+    m_target = value;
+    // Told once per score, never at the ticks that count up to it.
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+    emit ScoreChanged(value);
+}
+
 void CScoreDisplay::SetTarget(int value)
 {
-    m_target = value;
+    AimAt(value);
     ArmCountUpTimerWhileCounting();
 }
 
 void CScoreDisplay::ShowNow(int value)
 {
-    m_target = value;
+    AimAt(value);
     m_shown = OneBelow(value);
     ArmCountUpTimerWhileCounting();
 }

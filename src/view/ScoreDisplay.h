@@ -16,7 +16,7 @@ namespace zantrel {
 // edge. When the score rises it counts toward it on its own timer, in steps of
 // the remaining distance over the divisor, so it slows down to one point per
 // tick at the end. It draws into an off-screen image; painting copies it and
-// adds the edge.
+// adds the edge. To a screen reader its value is the score.
 class CScoreDisplay : public QWidget, public IScoreDisplay {
     Q_OBJECT
 
@@ -46,6 +46,11 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
     // Empty until the first resize.
     QImage ScreenImage() const { return m_screenImage.value_or(QImage()); }
 
+  signals:
+    // A new score to show or count toward; screen readers hear of it at the
+    // same moment, once per score and never at the ticks of a count.
+    void ScoreChanged(int score);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +60,8 @@ class CScoreDisplay : public QWidget, public IScoreDisplay {
     // Arms the timer while there is something to count, disarms it at the target,
     // so that a display at rest never wakes.
     void ArmCountUpTimerWhileCounting();
+    // A new score to count toward; screen readers hear of it.
+    void AimAt(int value);
     void Tick();
     // The digits of value, padded to m_digits; widens the display first when
     // value needs more cells.

@@ -156,8 +156,9 @@ void TriggerCommand(CMainWindow& window, int commandId)
 
 QMenu* FindPopup(CMainWindow& window, const QString& title)
 {
+    // The titles carry their mnemonics.
     for (QAction* action : window.menuBar()->actions())
-        if (action->text() == title)
+        if (QString(action->text()).remove(QLatin1Char('&')) == title)
             return action->menu();
     return nullptr;
 }

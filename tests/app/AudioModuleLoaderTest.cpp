@@ -32,6 +32,16 @@ std::vector<std::uint8_t> ReadResource(const QString& path)
     return {bytes.begin(), bytes.end()};
 }
 
+// A whole Standard MIDI File of 128 empty tracks: one more than FluidSynth reads.
+void WriteSongOfTooManyTracks(const std::filesystem::path& path)
+{
+    std::vector<std::uint8_t> song = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 128, 0x01, 0xE0};
+    for (int track = 0; track < 128; ++track)
+        song.insert(song.end(), {'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
+}
+
 // What a game without its module does, checked in the child process; exits 0
 // when all holds, else with the number of the first check that failed.
 [[noreturn]] void PlayWithoutTheModuleAndExit(const std::filesystem::path& module)
@@ -54,6 +64,9 @@ std::vector<std::uint8_t> ReadResource(const QString& path)
 
     CModuleMidiSynthesizer music;
     expect(!music.Open(ZANTREL_SOURCE_DIR "/data/gsdata.sav"));
+    const std::filesystem::path tooManyTracks = module.parent_path() / "too-many-tracks.mid";
+    WriteSongOfTooManyTracks(tooManyTracks);
+    expect(!music.Open(tooManyTracks.string())); // the synthesizer could not play it either
     expect(music.Open(kSong));
     const std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(kSong, kMaxSongFileBytes);
     expect(bytes && music.SongSeconds() == SummariseMidi(*bytes)->seconds && music.SongSeconds() > 1.0);

@@ -76,6 +76,19 @@ TEST(CommandLineTest, TheFolderOptionsNameTheGameFolder)
     EXPECT_EQ(user.gameFolder, UserGameFolder());
 }
 
+TEST(CommandLineTest, TheReplayOptionNamesItsFileFromWhereTheGameStarted)
+{
+    const CCommandLine relative = Parse({QStringLiteral("--replay"), QStringLiteral("best.txt")});
+    EXPECT_EQ(relative.exitCode, -1);
+    EXPECT_EQ(relative.replayFile, QDir::current().absoluteFilePath(QStringLiteral("best.txt")));
+    EXPECT_EQ(Parse({QStringLiteral("--replay=/tmp/a b.txt"), QStringLiteral("--folder=here")}).replayFile,
+              QStringLiteral("/tmp/a b.txt"));
+    EXPECT_TRUE(Parse({}).replayFile.isEmpty());
+    const CCommandLine empty = Parse({QStringLiteral("--replay=")});
+    EXPECT_EQ(empty.exitCode, kExitBadOption);
+    EXPECT_NE(empty.errors.indexOf(QStringLiteral("--replay needs a recording's file name")), -1);
+}
+
 TEST(CommandLineTest, QtsOwnOptionsPassThrough)
 {
     const QStringList cases[] = {

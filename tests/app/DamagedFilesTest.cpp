@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -204,6 +206,102 @@ INSTANTIATE_TEST_SUITE_P(
                       CDamageCase{kGameFileName, Halved, "GameCutHalfWay"},
                       CDamageCase{kGameFileName, WrongTag(0), "GameWrongTag"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file of the four lengthened after its complete record: by one byte, or
+// to gigabytes (sparse). Everything it holds is taken; it is kept as damaged.
+struct CLengthenedCase {
+    const char* file;
+    std::uintmax_t size; // 0: one byte more
+    const char* name;
+};
+
+void PrintTo(const CLengthenedCase& lengthened, std::ostream* out)
+{
+    *out << lengthened.name;
+}
+
+class MainWindowLengthenedFile : public MainWindowDamagedFiles,
+                                 public ::testing::WithParamInterface<CLengthenedCase> {};
+
+TEST_P(MainWindowLengthenedFile, TakesTheRecordTellsOnceAndKeepsTheFile)
+{
+    const std::string file = GetParam().file;
+    CBytes bytes = m_good.at(file);
+    if (GetParam().size == 0)
+        bytes.push_back(0);
+    WriteFile(file.c_str(), bytes);
+    if (GetParam().size != 0)
+        std::filesystem::resize_file(Folder() / file, GetParam().size);
+    const std::uintmax_t size = std::filesystem::file_size(Folder() / file);
+    OpenWindow();
+    ExpectMusicPrefs(true);
+    ExpectPrefs(true);
+    ExpectLevels(true);
+    ExpectSavedGame(true);
+    ExpectPlays(Window());
+    const QString notice = Window().StartupNotice();
+    CloseWindow();
+    const std::vector<std::string> copies = KeptCopies(file);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(Folder() / copies[0]), size);
+    if (GetParam().size == 0) {
+        EXPECT_EQ(ReadFile(copies[0].c_str()), bytes);
+    }
+    EXPECT_EQ(notice.count(QString::fromStdString(copies[0])), 1) << notice.toStdString();
+    EXPECT_LT(std::filesystem::file_size(Folder() / file), size) << "the game wrote its own file";
+}
+
+constexpr std::uintmax_t kThreeGigabytes = 3ull << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MainWindowLengthenedFile,
+    ::testing::Values(CLengthenedCase{kMusicPrefsFileName, 0, "MusicPrefsOneByteMore"},
+                      CLengthenedCase{kMusicPrefsFileName, kThreeGigabytes, "MusicPrefsThreeGigabytes"},
+                      CLengthenedCase{kPrefsFileName, 0, "PrefsOneByteMore"},
+                      CLengthenedCase{kPrefsFileName, kThreeGigabytes, "PrefsThreeGigabytes"},
+                      CLengthenedCase{kLevelFileName, 0, "LevelsOneByteMore"},
+                      CLengthenedCase{kLevelFileName, kThreeGigabytes, "LevelsThreeGigabytes"},
+                      CLengthenedCase{kGameFileName, 0, "GameOneByteMore"},
+                      CLengthenedCase{kGameFileName, kThreeGigabytes, "GameThreeGigabytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Something under a file's name that is no regular file: refused at once,
+// the player is told, and it is never replaced.
+class MainWindowNotAFile : public MainWindowDamagedFiles,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainWindowNotAFile, IsLeftAsItIsAndThePlayerIsTold)
+{
+    const std::filesystem::path pipe = Folder() / kGameFileName;
+    const std::filesystem::path zero = Folder() / GetParam();
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    if (zero != pipe) {
+        std::filesystem::remove(zero);
+        std::filesystem::create_symlink("/dev/zero", zero);
+    }
+    CMainWindow& window = OpenWindow();
+    ExpectPlays(window);
+    const QString notice = window.StartupNotice();
+    for (const std::filesystem::path& file : {pipe, zero})
+        EXPECT_TRUE(notice.contains(
+            QStringLiteral("\"%1\" cannot be read").arg(QString::fromStdString(file.filename()))))
+            << notice.toStdString();
+    CloseWindow();
+    EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+    if (zero != pipe) {
+        EXPECT_EQ(std::filesystem::read_symlink(zero), "/dev/zero");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MainWindowNotAFile,
+                         ::testing::Values(kGameFileName, kLevelFileName, kPrefsFileName,
+                                           kMusicPrefsFileName),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(MainWindowDamagedFiles, FilesReadWholeKeepNoCopyAndTellNothing)
 {

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "GameInXServer.h"
 #include "engine/Level.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "files/PrefsFile.h"
+#include "support/NoSessionBus.h"
 #include "view/BoardView.h"
 
 namespace zantrel::test {
@@ -193,6 +196,7 @@ TEST_F(EndToEndTest, ASecondGameOnTheSameFolderSaysSoAndWritesNothing)
 TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
 {
     ASSERT_TRUE(StartGame());
+    const qint64 killed = m_game.processId();
     m_game.kill(); // SIGKILL: the lock file stays
     ASSERT_TRUE(m_game.waitForFinished(10000));
     ASSERT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
@@ -204,7 +208,7 @@ TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
                          .isEmpty();
          ++i)
         QThread::msleep(100);
-    const QString leftover = m_folder.filePath(QStringLiteral("gsd.sav.tmp-k9Lm2Q"));
+    const QString leftover = m_folder.filePath(QStringLiteral("gsd.sav.zantrel-tmp-%1-k9Lm2Q").arg(killed));
     {
         QFile file(leftover);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -215,6 +219,26 @@ TEST_F(EndToEndTest, AGameKilledOutrightLeavesNoLockOrTemporaryFileInTheWay)
     ASSERT_TRUE(StopGameWithSigterm());
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
     EXPECT_FALSE(ReadGameFile("gsd.sav").isEmpty());
+}
+
+TEST_F(EndToEndTest, APipeAndAnEndlessDeviceInPlaceOfTheFilesHoldUpNothing)
+{
+    const QByteArray pipe = QFile::encodeName(m_folder.filePath(QStringLiteral("gsd.sav")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), m_folder.filePath(QStringLiteral("gsdata.sav"))));
+    ASSERT_TRUE(StartGame()) << "the window came up";
+    // Nothing the game runs waits for a session bus either.
+    QFile environment(QStringLiteral("/proc/%1/environ").arg(m_game.processId()));
+    ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        environment.readAll().split('\0').contains(QByteArray("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBus));
+    ASSERT_TRUE(StopGameWithSigterm());
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("zantrel.lock"))));
+    struct stat info {};
+    ASSERT_EQ(::lstat(pipe.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "never replaced";
+    EXPECT_EQ(QFile::symLinkTarget(m_folder.filePath(QStringLiteral("gsdata.sav"))),
+              QStringLiteral("/dev/zero"));
 }
 
 // The resident memory of a process, from /proc.

@@ -8,9 +8,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,8 +114,10 @@ TEST_F(GameFolderLock, TheLockOfAGameThatIsGoneIsTakenOver)
 
 TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
 {
-    const std::set<std::string> leftovers = {"gsd.sav.tmp-Ab12Cd", "gsdata.sav.tmp-000000",
-                                             "prefs.sav.tmp-zzzzzz", "V3PREFS.SAV.tmp-q1w2e3"};
+    const std::string gone = "zantrel-tmp-" + std::to_string(DeadProcessId());
+    const std::set<std::string> leftovers = {"gsd.sav." + gone + "-Ab12Cd", "gsdata.sav." + gone + "-000000",
+                                             "prefs.sav." + gone + "-zzzzzz",
+                                             "V3PREFS.SAV." + gone + "-q1w2e3"};
     for (const std::string& name : leftovers)
         ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
     ASSERT_TRUE(WriteFileReplacing(Folder() / "gsd.sav", {4}));
@@ -129,6 +134,113 @@ TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
     EXPECT_EQ(first.Open(), EOpening::Ours);
     std::set<std::string> expected = {"gsd.sav", CGameFolderLock::kLockFileName};
     EXPECT_EQ(Entries(Folder()), expected);
+}
+
+TEST_F(GameFolderLock, APlayersFileNamedLikeAnOlderTemporaryFileStays)
+{
+    const std::set<std::string> players = {"gsd.sav.tmp-notes1", "gsd.sav.tmp-Ab12Cd",
+                                           "prefs.sav.tmp-backup"};
+    for (const std::string& name : players)
+        ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
+    CGameFolderLock folder(Path());
+    ASSERT_EQ(folder.Open(), EOpening::Ours);
+    std::set<std::string> expected = players;
+    expected.insert(CGameFolderLock::kLockFileName);
+    EXPECT_EQ(Entries(Folder()), expected);
+}
+
+// The lock file as QLockFile writes it, naming another computer.
+void WriteLockOfAnotherHost(const QString& path, const QByteArray& host)
+{
+    QByteArray content;
+    {
+        QLockFile lock(path);
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        content = file.readAll();
+    }
+    QList<QByteArray> lines = content.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    lines[2] = host;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+}
+
+// What can stand under the lock file's name that lets no game start, and what
+// the player is told: each message names the lock file and says what to do.
+struct CBlockedLock {
+    const char* what;
+    std::function<void(const QString& lockPath)> make;
+    EOpening opening;
+    std::vector<QString> said;
+};
+
+void PrintTo(const CBlockedLock& lock, std::ostream* out)
+{
+    *out << lock.what;
+}
+
+class GameFolderBlockedLock : public GameFolderLock, public ::testing::WithParamInterface<CBlockedLock> {};
+
+TEST_P(GameFolderBlockedLock, SaysWhatHoldsTheFolderAndHowToClearIt)
+{
+    GetParam().make(LockPath());
+    const std::set<std::string> before = Entries(Folder());
+    CGameFolderLock folder(Path());
+    // Whatever it is, it is looked at without an open that could wait.
+    EXPECT_EQ(folder.Open(), GetParam().opening);
+    const QString text = folder.RefusalText(GetParam().opening);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(Path()))) << text.toStdString();
+    for (const QString& part : GetParam().said)
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    EXPECT_EQ(Entries(Folder()), before) << "nothing is taken over or removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GameFolderBlockedLock,
+    ::testing::Values(CBlockedLock{"AnotherHost",
+                                   [](const QString& path) { WriteLockOfAnotherHost(path, "far-away-host"); },
+                                   EOpening::InUseElsewhere,
+                                   {QStringLiteral("\"far-away-host\""), QStringLiteral("zantrel.lock"),
+                                    QStringLiteral("delete the lock file")}},
+                      CBlockedLock{"Folder",
+                                   [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                                   EOpening::LockIsFolder,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("is a folder")}},
+                      CBlockedLock{"NamedPipe",
+                                   [](const QString& path) {
+                                       ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
+                      CBlockedLock{"LinkToDevZero",
+                                   [](const QString& path) {
+                                       ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}},
+                      CBlockedLock{"HugeFile",
+                                   [](const QString& path) {
+                                       QFile file(path);
+                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                       ASSERT_TRUE(file.resize(3ll << 30));
+                                   },
+                                   EOpening::LockIsNoLock,
+                                   {QStringLiteral("zantrel.lock"), QStringLiteral("not a lock file")}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GameFolderLock, ALiveGameOnThisComputerIsStillSaidToRunInTheFolder)
+{
+    QLockFile running(LockPath());
+    ASSERT_TRUE(running.tryLock(0));
+    CGameFolderLock folder(Path());
+    ASSERT_EQ(folder.Open(), EOpening::InUse);
+    EXPECT_EQ(
+        folder.RefusalText(EOpening::InUse),
+        QStringLiteral("Zantrel is already running in the folder %1.").arg(QDir::toNativeSeparators(Path())));
+    EXPECT_TRUE(folder.RefusalText(EOpening::Ours).isEmpty());
 }
 
 TEST_F(GameFolderLock, AFolderThatVanishedCannotBeWrittenAndSaysWhy)

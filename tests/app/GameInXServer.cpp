@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
+#include "support/NoSessionBus.h"
 #include "view/BoardView.h"
 #include "view/BoardViewInternals.h"
 
@@ -80,6 +82,7 @@ void GameInXServerTest::SetUp()
     m_environment.insert(QStringLiteral("HOME"), home);
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(kNoSessionBus));
     // A sanitizer build of the game must not fail on what system libraries keep until exit.
     QFile suppressions(m_folder.filePath(QStringLiteral("lsan.supp")));
     ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
@@ -94,6 +97,10 @@ void GameInXServerTest::TearDown()
     if (m_game.state() != QProcess::NotRunning) {
         m_game.kill();
         m_game.waitForFinished(5000);
+    }
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
     }
     m_xvfb.terminate();
     m_xvfb.waitForFinished(5000);
@@ -115,9 +122,35 @@ QString GameInXServerTest::RunTool(const QString& program, const QStringList& ar
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+std::optional<QString> GameInXServerTest::StartOpenbox()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty())
+        return QStringLiteral("openbox is not installed (scripts/install-deps.sh brings it)");
+    // The private XDG_CONFIG_HOME leaves Openbox with the configuration it ships.
+    m_windowManager.setProcessEnvironment(m_environment);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_windowManager.start(openbox, {});
+    if (!m_windowManager.waitForStarted(10000))
+        return QStringLiteral("openbox did not start");
+    auto runs = [this] {
+        return RunTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    };
+    for (int i = 0; i < 100 && !runs(); ++i)
+        QThread::msleep(100);
+    if (!runs())
+        return QStringLiteral("openbox started but never took over the screen");
+    return std::nullopt;
+}
+
 std::optional<CXWindow> GameInXServerTest::StartGame()
 {
-    m_game.setProcessEnvironment(m_environment);
+    QProcessEnvironment environment = m_environment;
+    if (m_gameSearchPath)
+        environment.insert(QStringLiteral("PATH"), *m_gameSearchPath);
+    m_game.setProcessEnvironment(environment);
     m_game.setWorkingDirectory(m_folder.path());
     m_game.setProcessChannelMode(QProcess::ForwardedChannels);
     m_game.start(QStringLiteral(ZANTREL_GAME_PATH), {});

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -69,6 +70,8 @@ class GameInXServerTest : public testing::Test {
 
     // Starts the game and waits until its window is shown; returns the window.
     std::optional<CXWindow> StartGame();
+    // Starts Openbox on the server; the reason why not when it cannot.
+    std::optional<QString> StartOpenbox();
     bool StopGameWithSigterm();
     // The first shown window whose name matches the pattern: now, or once it is mapped.
     std::optional<CXWindow> FindWindow(const QString& namePattern) const;
@@ -84,7 +87,9 @@ class GameInXServerTest : public testing::Test {
     QString m_display;
     QProcess m_xvfb;
     QProcess m_game;
+    QProcess m_windowManager;
     QProcessEnvironment m_environment;
+    std::optional<QString> m_gameSearchPath; // PATH for the game alone, when set
 };
 
 } // namespace zantrel::test

@@ -10,6 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "engine/Random.h"
+#include "support/CraftedGame.h"
 #include "view/BoardView.h"
 #include "view/ScoreDisplay.h"
 
@@ -37,6 +38,22 @@ std::pair<int, int> HeldCell(CMainWindow& window)
 {
     const QPoint pointer = Internals(Controls(window).BoardView()).Pointer();
     return Controls(window).BoardView().CellFromPoint(pointer.x(), pointer.y());
+}
+
+// How far the held piece's cells reach from its centre cell.
+struct CPieceExtent {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+CPieceExtent ExtentOf(const CPiece& piece)
+{
+    CPieceExtent extent;
+    for (int i = 0; i < piece.GetCount(); ++i) {
+        const auto [dx, dy] = piece.GetRelative(i);
+        extent = {std::min(extent.left, dx), std::min(extent.top, dy), std::max(extent.right, dx),
+                  std::max(extent.bottom, dy)};
+    }
+    return extent;
 }
 
 bool IsEmptyBoard(const CBoard& board)
@@ -146,20 +163,22 @@ TEST_F(KeyboardPlay, EscapeWhileHoldingEqualsUndo)
     EXPECT_EQ(byEscape.savedGame, byUndo.savedGame);
 }
 
-TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
+TEST_F(KeyboardPlay, TheArrowKeysStopWhereThePiecesOuterCellsMeetTheBoardsEdge)
 {
     CMainWindow& window = OpenDealtWindow();
     QWidget& client = Controls(window).Client();
     const CCellGrid& grid = Internals(Controls(window).BoardView()).BoardGrid();
     SendKey(client, Qt::Key_Return);
+    const CPieceExtent extent = ExtentOf(window.Game().GetHeldPiece());
+    ASSERT_GT(extent.right - extent.left + extent.bottom - extent.top, 0) << "a piece of more than one cell";
     const struct {
         int key;
         std::pair<int, int> cell;
     } steps[] = {
-        {Qt::Key_Left, {0, grid.rows / 2}},
-        {Qt::Key_Up, {0, 0}},
-        {Qt::Key_Right, {grid.columns - 1, 0}},
-        {Qt::Key_Down, {grid.columns - 1, grid.rows - 1}},
+        {Qt::Key_Left, {-extent.left, grid.rows / 2}},
+        {Qt::Key_Up, {-extent.left, -extent.top}},
+        {Qt::Key_Right, {grid.columns - 1 - extent.right, -extent.top}},
+        {Qt::Key_Down, {grid.columns - 1 - extent.right, grid.rows - 1 - extent.bottom}},
     };
     for (const auto& step : steps) {
         SendKeys(client, step.key, grid.columns + 5);
@@ -169,6 +188,111 @@ TEST_F(KeyboardPlay, TheArrowKeysStopAtTheBoardsEdge)
         EXPECT_EQ(Internals(Controls(window).BoardView()).Pointer(),
                   QPoint(cell.left + cell.Width() / 2, cell.top + cell.Height() / 2));
     }
+}
+
+// A crafted game on an empty board whose queue holds only `piece`.
+class KeyboardPlayOnCraftedGame : public KeyboardPlay {
+  protected:
+    CMainWindow& OpenWith(const CPiece& piece)
+    {
+        CCraftedGame game;
+        game.level =
+            MakeLevel({.name = "Crafted", .colours = 6, .board = 12, .rectWidth = 4, .rectHeight = 3});
+        game.board.Reset(12, 12);
+        for (int i = 0; i < CGame::kQueueLength; ++i)
+            game.queue.push_back(piece);
+        WriteFile(kGameFileName, SavedGameBytes(game));
+        return OpenWindow();
+    }
+
+    // Every cell of the held piece at the held cell, on the board.
+    static std::vector<std::pair<int, int>> HeldCells(CMainWindow& window)
+    {
+        const auto [column, row] = HeldCell(window);
+        const CPiece& held = window.Game().GetHeldPiece();
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < held.GetCount(); ++i)
+            cells.emplace_back(column + held.GetRelative(i).first, row + held.GetRelative(i).second);
+        return cells;
+    }
+
+    static bool AllOnTheBoard(const std::vector<std::pair<int, int>>& cells, int size)
+    {
+        return std::all_of(cells.begin(), cells.end(), [size](const std::pair<int, int>& c) {
+            return c.first >= 0 && c.second >= 0 && c.first < size && c.second < size;
+        });
+    }
+};
+
+CPiece LShape()
+{
+    CPiece piece;
+    for (const CPieceCell& cell : {CPieceCell{0, 0, 1}, CPieceCell{0, 1, 2}, CPieceCell{0, 2, 3},
+                                   CPieceCell{1, 2, 4}, CPieceCell{2, 2, 5}})
+        piece.AddCell(cell);
+    return piece;
+}
+
+TEST_F(KeyboardPlayOnCraftedGame, APiecePushedIntoEachCornerDropsThereWithReturn)
+{
+    CMainWindow& window = OpenWith(LShape());
+    QWidget& client = Controls(window).Client();
+    const struct {
+        int horizontal, vertical;
+    } corners[] = {{Qt::Key_Left, Qt::Key_Up},
+                   {Qt::Key_Right, Qt::Key_Up},
+                   {Qt::Key_Left, Qt::Key_Down},
+                   {Qt::Key_Right, Qt::Key_Down}};
+    for (const auto& corner : corners) {
+        SCOPED_TRACE(testing::Message() << corner.horizontal << ", " << corner.vertical);
+        SendKey(client, Qt::Key_Return);
+        ASSERT_EQ(window.Game().GetMode(), kModeHolding);
+        SendKeys(client, corner.horizontal, 20);
+        SendKeys(client, corner.vertical, 20);
+        const std::vector<std::pair<int, int>> cells = HeldCells(window);
+        ASSERT_TRUE(AllOnTheBoard(cells, 12));
+        const auto touches = [&cells](auto edge) { return std::any_of(cells.begin(), cells.end(), edge); };
+        EXPECT_TRUE(touches([&](const std::pair<int, int>& c) {
+            return c.first == (corner.horizontal == Qt::Key_Left ? 0 : 11);
+        })) << "in the corner's column";
+        EXPECT_TRUE(touches([&](const std::pair<int, int>& c) {
+            return c.second == (corner.vertical == Qt::Key_Up ? 0 : 11);
+        })) << "in the corner's row";
+        SendKey(client, Qt::Key_Return);
+        EXPECT_EQ(window.Game().GetMode(), kModeChoosing) << "Return dropped it";
+        for (const auto& [x, y] : cells)
+            EXPECT_FALSE(window.Game().GetBoard().CellAt(x, y).IsEmpty()) << x << ", " << y;
+    }
+}
+
+TEST_F(KeyboardPlayOnCraftedGame, ATurnOverTheEdgeShiftsThePieceJustBackOntoTheBoard)
+{
+    CPiece bar;
+    for (int x = 0; x < 4; ++x)
+        bar.AddCell({x, 0, x + 1});
+    CMainWindow& window = OpenWith(bar);
+    QWidget& client = Controls(window).Client();
+    SendKey(client, Qt::Key_Return);
+    SendKeys(client, Qt::Key_Up, 20);
+    SendKeys(client, Qt::Key_Left, 20);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        SendKey(client, Qt::Key_Space);
+        const std::vector<std::pair<int, int>> cells = HeldCells(window);
+        EXPECT_TRUE(AllOnTheBoard(cells, 12));
+        if (turn == 0) {
+            // From the corner, shifted no further than onto the board: it still touches both edges.
+            int left = 12, top = 12;
+            for (const auto& c : cells) {
+                left = std::min(left, c.first);
+                top = std::min(top, c.second);
+            }
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(top, 0);
+        }
+    }
+    SendKey(client, Qt::Key_Return);
+    EXPECT_EQ(window.Game().GetMode(), kModeChoosing) << "Return dropped it";
 }
 
 TEST_F(KeyboardPlay, ThePieceStartsWhereThePointerLastWasOverTheBoard)
@@ -186,9 +310,13 @@ TEST_F(KeyboardPlay, ThePieceStartsWhereThePointerLastWasOverTheBoard)
                          Qt::NoModifier);
         QApplication::sendEvent(&view, &move);
         SendKey(Controls(window).Client(), Qt::Key_Return);
-        EXPECT_EQ(HeldCell(window), std::make_pair(column, row));
+        // The pointer's cell, or the nearest that keeps every cell of the piece on the board.
+        const CPieceExtent extent = ExtentOf(window.Game().GetHeldPiece());
+        const int startColumn = std::clamp(column, -extent.left, last - extent.right);
+        const int startRow = std::clamp(row, -extent.top, last - extent.bottom);
+        EXPECT_EQ(HeldCell(window), std::make_pair(startColumn, startRow));
         SendKey(Controls(window).Client(), Qt::Key_Right);
-        EXPECT_EQ(HeldCell(window), std::make_pair(std::min(column + 1, last), row));
+        EXPECT_EQ(HeldCell(window), std::make_pair(std::min(startColumn + 1, last - extent.right), startRow));
         SendKey(Controls(window).Client(), Qt::Key_Escape);
         ASSERT_EQ(window.Game().GetMode(), kModeChoosing);
     }

@@ -28,6 +28,11 @@ class CMainWindowControls {
     const CLevelList& Levels() const { return m_window.m_levels; }
     bool IsMusicOn() const { return m_window.m_musicOn; }
     CMusicPlayerWindow& MusicPlayer() const { return *m_window.m_musicPlayer; }
+    // The recording being watched, or null.
+    CReplayPlayback* Playback() const { return m_window.m_playback; }
+    // The day whose challenge is played, if one is.
+    const std::optional<CDate>& ChallengeDate() const { return m_window.m_challengeDate; }
+    CDelayedSave& DelayedSave() const { return *m_window.m_delayedSave; }
 
   private:
     CMainWindow& m_window;

@@ -47,7 +47,8 @@ TEST_F(MainWindowMenu, HasTheFourPopupsInOrder)
     std::vector<std::string> titles;
     for (QAction* action : OpenWindow().menuBar()->actions())
         titles.push_back(action->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Prefs", "Level", "Help"}));
+    // Each with its mnemonic, the title's first letter: Alt+F opens File.
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Prefs", "&Level", "&Help"}));
 }
 
 struct CPopupCase {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Colour Symbols=32797", "Show Clears=32798"}},
                       CPopupCase{"Level",
                                  {"Show High Scores=32780", "Show Current Rules=32781", "-",
-                                  "Add New Level=32774", "Delete This Level=32775"}},
+                                  "Add New Level=32774", "Delete This Level=32775", "-",
+                                  "Watch High Scores...=32799", "Today's Challenge=32800"}},
                       CPopupCase{"Help", {"Manual=32782", "About=32784"}}),
     [](const auto& info) { return std::string(info.param.title); });
 

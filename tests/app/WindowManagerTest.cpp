@@ -5,13 +5,13 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "GameInXServer.h"
+#include "dialogs/DialogFrame.h"
 #include "files/FileNames.h"
 #include "files/PrefsFile.h"
 #include "support/CraftedGame.h"
@@ -53,38 +53,15 @@ class WindowManagerTest : public GameInXServerTest {
         GameInXServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (openbox.isEmpty())
-            GTEST_SKIP()
-                << "openbox is not installed (scripts/install-deps.sh brings it): no window manager test";
-        // The private XDG_CONFIG_HOME leaves Openbox with the configuration it ships.
-        m_windowManager.setProcessEnvironment(m_environment);
-        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_windowManager.start(openbox, {});
-        if (!m_windowManager.waitForStarted(10000))
-            GTEST_SKIP() << "openbox did not start: no window manager test";
-        for (int i = 0; i < 100 && !WindowManagerRuns(); ++i)
-            QThread::msleep(100);
-        if (!WindowManagerRuns())
-            GTEST_SKIP() << "openbox started but never took over the screen: no window manager test";
+        if (const std::optional<QString> why = StartOpenbox())
+            GTEST_SKIP() << why->toStdString() << ": no window manager test";
     }
 
     void TearDown() override
     {
         if (m_game.state() != QProcess::NotRunning)
             StopGameWithSigterm();
-        if (m_windowManager.state() != QProcess::NotRunning) {
-            m_windowManager.terminate();
-            m_windowManager.waitForFinished(5000);
-        }
         GameInXServerTest::TearDown();
-    }
-
-    bool WindowManagerRuns() const
-    {
-        return RunTool(QStringLiteral("xprop"),
-                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QStringLiteral("window id"));
     }
 
     bool IsViewable(const QString& id) const
@@ -216,15 +193,20 @@ class WindowManagerTest : public GameInXServerTest {
     }
 
     // A dialog's frame centre lies on the main window's, give or take the
-    // rounding of odd sizes.
+    // rounding of odd sizes, unless that would put part of it off the screen:
+    // then it is moved back just inside.
     void ExpectCentredOnTheMainWindow(const CXWindow& dialog) const
     {
         const CXWindow main = ReadWindow(m_main.id);
-        const QPoint offset = dialog.FrameCentre() - main.FrameCentre();
+        const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+        const QPoint centred = CentredFrameOrigin(main.Frame(), dialog.Frame().size());
+        const QPoint expected = KeptInside(screen, centred, dialog.Frame().size());
+        const QPoint offset = dialog.Frame().topLeft() - expected;
         EXPECT_LE(std::abs(offset.x()), 2) << "dialog frame " << testing::PrintToString(dialog.Frame())
                                            << ", main frame " << testing::PrintToString(main.Frame());
         EXPECT_LE(std::abs(offset.y()), 2) << "dialog frame " << testing::PrintToString(dialog.Frame())
                                            << ", main frame " << testing::PrintToString(main.Frame());
+        EXPECT_TRUE(screen.contains(dialog.Frame())) << testing::PrintToString(dialog.Frame());
     }
 
     // The Motif hints that every X window manager reads ask for a title, a
@@ -249,7 +231,6 @@ class WindowManagerTest : public GameInXServerTest {
         EXPECT_GT(box.extents.top(), 0) << "a caption bar";
     }
 
-    QProcess m_windowManager;
     CXWindow m_main;
 };
 
@@ -383,6 +364,38 @@ TEST_F(WindowManagerTest, TheGameOverAndAboutBoxesHaveNoMinimiseOrMaximiseAndSit
         EXPECT_TRUE(IsViewable(m_main.id)) << "the game came back with it";
         RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
         ASSERT_TRUE(WaitUntil([&] { return !FindWindow(QStringLiteral("^About Zantrel!$")); }));
+    }
+}
+
+TEST_F(WindowManagerTest, TheDesignAndColoursDialogsHaveATitleAndACloseBoxOnlyAndComeBackWhenMinimised)
+{
+    WritePrefFlags(31);
+    const std::optional<CXWindow> game = StartGame();
+    ASSERT_TRUE(game) << "the game window did not appear";
+    m_main = *game;
+    const struct {
+        QStringList keys; // from the menu bar to the item
+        const char* title;
+    } dialogs[] = {
+        {{QStringLiteral("alt+l"), QStringLiteral("Down"), QStringLiteral("Return")},
+         "^Rules of current level"},
+        {{QStringLiteral("alt+p"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+          QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+          QStringLiteral("Return")},
+         "^Choose colours"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.title);
+        Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + d.keys);
+        const std::optional<CXWindow> dialog = WaitForWindow(QString::fromLatin1(d.title));
+        ASSERT_TRUE(dialog) << "the dialog did not open";
+        ExpectCaptionSystemMenuAndCloseBoxOnly(ReadWindow(dialog->id));
+        Xdotool({QStringLiteral("windowminimize"), dialog->id});
+        QThread::msleep(500);
+        EXPECT_TRUE(IsViewable(dialog->id)) << "the dialog came back";
+        EXPECT_TRUE(IsViewable(m_main.id)) << "the game came back with it";
+        RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        ASSERT_TRUE(WaitUntil([&] { return !FindWindow(QString::fromLatin1(d.title)); }));
     }
 }
 

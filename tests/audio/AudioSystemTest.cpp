@@ -8,6 +8,7 @@
 
 #include "AudioTestSupport.h"
 #include "audio/AudioSystem.h"
+#include "audio/AudioWorker.h"
 #include "audio/EffectChannel.h"
 #include "audio/MidiDevice.h"
 #include "support/AudioThreads.h"
@@ -91,6 +92,37 @@ TEST_F(AudioSystem, ClosingInTheBackgroundEndsTheAudioThreadAndTheNextOpeningSta
     ASSERT_TRUE(CAudioSystem::Open());
     ASSERT_TRUE(WaitUntil([] { return SdlAudioThreads().size() == 1; }));
     EXPECT_NE(SdlAudioThreads(), first);
+}
+
+TEST_F(AudioSystem, SongsLoadAndTheDeviceClosesOnOneThreadParkedBetween)
+{
+    std::set<int> worker;
+    std::set<int> others; // every thread but SDL's audio thread, which the device's opening brings
+    for (int round = 0; round < 3; ++round) {
+        {
+            CMidiDevice device;
+            for (const char* song : {"greensleeves.mid", "minuet-in-g.mid"}) {
+                ASSERT_TRUE(device.Open((SongsFolder() / song).string()));
+                device.WaitUntilLoaded();
+                ASSERT_TRUE(device.IsAudible()) << song;
+                device.Close();
+            }
+        }
+        CAudioSystem::CloseInBackground();
+        ASSERT_TRUE(CAudioSystem::Open()) << "waits for the close";
+        ASSERT_TRUE(WaitUntil([] { return SdlAudioThreads().size() == 1; }));
+        std::set<int> now = ThreadsNamed("");
+        for (int id : SdlAudioThreads())
+            now.erase(id);
+        if (round == 0) {
+            worker = ThreadsNamed(CAudioWorker::kThreadName);
+            others = now;
+        }
+        EXPECT_EQ(ThreadsNamed(CAudioWorker::kThreadName).size(), 1u)
+            << "the synthesizer started none of its own";
+        EXPECT_EQ(ThreadsNamed(CAudioWorker::kThreadName), worker) << round;
+        EXPECT_EQ(now, others) << round;
+    }
 }
 
 TEST_F(AudioSystem, EveryUseIsToldToTheWatcher)

@@ -5,18 +5,23 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "audio/AudioSystem.h"
 #include "support/TemporaryFolder.h"
 
 namespace zantrel::test {
 
-CDiskAudio::CDiskAudio()
+CDiskAudio::CDiskAudio(int bufferDelayMs)
 {
     m_folder = MakeTemporaryFolder("zantrel-disk-audio");
     CAudioSystem::Close();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (m_folder / "out.raw").c_str(), 1);
+    if (bufferDelayMs > 0)
+        setenv("SDL_DISKAUDIODELAY", std::to_string(bufferDelayMs).c_str(), 1);
+    else
+        unsetenv("SDL_DISKAUDIODELAY");
     if (!CAudioSystem::Open() || CAudioSystem::DriverName() != "disk")
         throw std::runtime_error("the disk audio driver does not open");
 }
@@ -26,6 +31,7 @@ CDiskAudio::~CDiskAudio()
     if (!m_finished)
         CAudioSystem::Close();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIODELAY");
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
 }

@@ -9,9 +9,11 @@ namespace zantrel::test {
 
 // Audio open on SDL's "disk" driver, writing what would be heard to a file in
 // a folder of its own; closed (and the file complete) when Finish is called.
+// The driver waits a buffer's time after each buffer, or bufferDelayMs when
+// given: an audio clock slower or faster than the wall clock.
 class CDiskAudio {
   public:
-    CDiskAudio();
+    explicit CDiskAudio(int bufferDelayMs = 0);
     ~CDiskAudio();
     CDiskAudio(const CDiskAudio&) = delete;
     CDiskAudio& operator=(const CDiskAudio&) = delete;

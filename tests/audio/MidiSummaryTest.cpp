@@ -144,6 +144,61 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"ZeroDivision", Join({Header(0, 1, 0), Track(Concat(kQuarterNote, kEnd))}), false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A song of n tracks, the first with a quarter note, the others empty.
+Bytes ManyTracks(int tracks, int headerLength = 6, int division = 480)
+{
+    Bytes file = {'M',
+                  'T',
+                  'h',
+                  'd',
+                  0,
+                  0,
+                  0,
+                  static_cast<std::uint8_t>(headerLength),
+                  0,
+                  1,
+                  static_cast<std::uint8_t>(tracks >> 8),
+                  static_cast<std::uint8_t>(tracks),
+                  static_cast<std::uint8_t>(division >> 8),
+                  static_cast<std::uint8_t>(division)};
+    file.resize(file.size() + static_cast<std::size_t>(headerLength - 6));
+    for (int track = 0; track < tracks; ++track) {
+        const Bytes chunk = Track(track == 0 ? Concat(kQuarterNote, kEnd) : kEnd);
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    }
+    return file;
+}
+
+struct PlayableCase {
+    const char* name;
+    Bytes file;
+    bool playable;
+};
+
+void PrintTo(const PlayableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MidiPlayable : public ::testing::TestWithParam<PlayableCase> {};
+
+TEST_P(MidiPlayable, OnlyWhatTheSynthesizerReadsIsHandedToIt)
+{
+    const PlayableCase& c = GetParam();
+    const std::optional<CMidiSummary> summary = SummariseMidi(c.file);
+    ASSERT_TRUE(summary.has_value()) << "a whole file";
+    EXPECT_EQ(SynthesizerCanPlay(*summary), c.playable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidiPlayable,
+                         ::testing::Values(PlayableCase{"OneTrack", ManyTracks(1), true},
+                                           PlayableCase{"TracksUpToTheLimit", ManyTracks(127), true},
+                                           PlayableCase{"OneTrackTooMany", ManyTracks(128), false},
+                                           PlayableCase{"TracksOverAByte", ManyTracks(300), false},
+                                           PlayableCase{"LongerHeader", ManyTracks(1, 8), false},
+                                           PlayableCase{"FramesAndTicks", ManyTracks(1, 6, 0xE728), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SongFile, IsReadUpToItsLimitAndRefusedPastIt)
 {
     const std::filesystem::path folder = MakeTemporaryFolder("zantrel-song-file");

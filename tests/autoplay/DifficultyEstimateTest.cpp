@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Random.h"
 #include "autoplay/DifficultyEstimate.h"
+#include "engine/Random.h"
 #include "sim/Autoplay.h"
 
 namespace zantrel::test {
@@ -98,6 +98,51 @@ TEST(DifficultyEstimate, TellsWhenGamesRanIntoTheCapAndWhenNothingCanClear)
     EXPECT_EQ(hopeless->bestScore, 0);
     EXPECT_GT(hopeless->meanPieces, 0);
     EXPECT_LT(hopeless->meanPieces, 8 * 8 / 4 + 1);
+}
+
+// First Steps and Open Meadow, the two gentlest built-in levels: the greedy
+// player outlasts the cap on both, and First Steps is the easier (it never
+// loses in 10000 pieces; Open Meadow sometimes does).
+TEST(DifficultyEstimate, OfTwoLevelsThatReachTheCapTheEasierReadsBetter)
+{
+    CLevel firstSteps = Rules(10, 2, 2, 3);
+    firstSteps.m_twoColourPercent = 0;
+    CLevel openMeadow = Rules(14, 3, 3, 4);
+    openMeadow.m_twoColourPercent = 40;
+    const CEstimateOptions options{4, 2, 500};
+    const auto easier = EstimateDifficulty(firstSteps, options, {});
+    const auto harder = EstimateDifficulty(openMeadow, options, {});
+    ASSERT_TRUE(easier && harder);
+    ASSERT_TRUE(easier->reachedCap && harder->reachedCap);
+    ASSERT_EQ(easier->meanPieces, harder->meanPieces) << "both last to the cap: their length says nothing";
+    EXPECT_GT(easier->pointsPer100Pieces, harder->pointsPer100Pieces);
+}
+
+TEST(DifficultyEstimate, PointsPer100PiecesAreAllGamesPointsOverAllTheirPieces)
+{
+    const CEstimateOptions options{3, 7, 400};
+    sim::CAutoplayOptions autoplay;
+    autoplay.games = options.games;
+    autoplay.seed = options.seed;
+    autoplay.level = Rules(12, 4, 3, 5);
+    autoplay.maxPieces = options.maxPieces;
+    std::ostringstream out, err;
+    ASSERT_TRUE(sim::RunAutoplay(autoplay, out, err)) << err.str();
+    const std::regex gameLine(R"(game \d+ score (\d+) pieces (\d+).*)");
+    std::istringstream lines(out.str());
+    std::string line;
+    std::smatch match;
+    long long points = 0, pieces = 0;
+    while (std::getline(lines, line))
+        if (std::regex_match(line, match, gameLine)) {
+            points += std::stoll(match[1]);
+            pieces += std::stoll(match[2]);
+        }
+    ASSERT_GT(pieces, 0);
+    const auto estimate = EstimateDifficulty(*autoplay.level, options, {});
+    ASSERT_TRUE(estimate);
+    EXPECT_EQ(estimate->pointsPer100Pieces, (points * 100 + pieces / 2) / pieces);
+    EXPECT_GT(estimate->pointsPer100Pieces, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,78 @@ TEST(PictureButton, TakesTheSizeOfItsFaceAndShowsTheDownFaceWhilePressed)
     EXPECT_EQ(button.grab().toImage().convertToFormat(QImage::Format_RGB32), up);
     button.setDown(true);
     EXPECT_EQ(button.grab().toImage().convertToFormat(QImage::Format_RGB32), down);
+}
+
+// A window that holds the button and something else to take the focus from it.
+class FocusHost {
+  public:
+    FocusHost()
+    {
+        m_button = new CPictureButton(&m_window);
+        m_button->SetFaces(MakeButtonFace(QStringLiteral("Okay"), kOkayFaceSize, false),
+                           MakeButtonFace(QStringLiteral("Okay"), kOkayFaceSize, true));
+        m_other = new CPictureButton(&m_window);
+        m_other->move(0, 40);
+        m_window.resize(120, 80);
+        m_window.show();
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+    CPictureButton& Button() { return *m_button; }
+    QImage Shown() { return m_button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void FocusElsewhere() { m_other->setFocus(Qt::OtherFocusReason); }
+
+  private:
+    QWidget m_window;
+    CPictureButton* m_button = nullptr;
+    CPictureButton* m_other = nullptr;
+};
+
+TEST(PictureButton, DrawsAFocusMarkInsideItsFaceOnlyWhenTheKeyboardGivesItTheFocus)
+{
+    FocusHost host;
+    const QImage face = host.Shown();
+    host.Button().setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(host.Button().hasFocus());
+    EXPECT_EQ(host.Shown(), face) << "no mark after a click";
+
+    host.FocusElsewhere();
+    host.Button().setFocus(Qt::TabFocusReason);
+    const QImage marked = host.Shown();
+    ASSERT_NE(marked, face) << "a mark once the Tab key brought the focus";
+    // Every changed pixel lies on a rectangle 3 pixels inside the face, and is black.
+    const QRect mark = QRect(QPoint(0, 0), kOkayFaceSize).adjusted(3, 3, -3, -3);
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != face.pixel(x, y)) {
+                const bool onEdge =
+                    (x == mark.left() || x == mark.right())
+                        ? y >= mark.top() && y <= mark.bottom()
+                        : (y == mark.top() || y == mark.bottom()) && x >= mark.left() && x <= mark.right();
+                EXPECT_TRUE(onEdge) << x << ", " << y;
+                EXPECT_EQ(marked.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+            }
+
+    host.FocusElsewhere();
+    EXPECT_EQ(host.Shown(), face) << "the mark goes with the focus";
+    host.Button().setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(host.Shown(), marked);
+}
+
+TEST(PictureButton, SpaceReturnAndEnterPressItWhenItHasTheFocus)
+{
+    FocusHost host;
+    int clicks = 0;
+    QObject::connect(&host.Button(), &CPictureButton::clicked, [&clicks] { ++clicks; });
+    host.Button().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&host.Button(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&host.Button(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(&host.Button(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(&host.Button(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 3) << "Ctrl+Return is not the button's";
 }
 
 } // namespace

@@ -38,9 +38,10 @@ TEST(DifficultyEstimator, DescribesAnEstimateInPlainEnglish)
 {
     EXPECT_EQ(CDifficultyEstimator::Describe({50, 140, 1980, false}),
               QStringLiteral("Simulated: about 140 pieces a game, best of 50 games 1,980 points"));
-    EXPECT_EQ(
-        CDifficultyEstimator::Describe({50, 1000, 123456, true}),
-        QStringLiteral("Simulated: about 1,000 or more pieces a game, best of 50 games 123,456 points"));
+    // Games stopped at the cap tell levels apart by their points per 100 pieces.
+    EXPECT_EQ(CDifficultyEstimator::Describe({50, 1000, 123456, true, 1234}),
+              QStringLiteral("Simulated: about 1,000 or more pieces a game, 1,234 points per 100 pieces "
+                             "over 50 games"));
 }
 
 TEST(DifficultyEstimator, TheDialogShowsTheEstimateOfItsRulesOnceTheRunIsDone)

@@ -200,6 +200,31 @@ TEST(GameDesignDialog, EnterInTheNameBoxNeitherClosesNorSavesAndEscapeCancels)
     EXPECT_EQ(dialog.GetLevel().m_boardSize, 12);
 }
 
+TEST(GameDesignDialog, OpensWithTheNameSelectedAndTabReachesOkayWhichShowsItAndTakesReturn)
+{
+    CGameDesignDialog dialog;
+    CLevel level = SampleLevel();
+    level.SetName("New Level");
+    const int result = ShowWith(dialog, level, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit& name = Controls(dialog).NameBox();
+        EXPECT_TRUE(name.hasFocus());
+        EXPECT_EQ(name.selectedText(), QStringLiteral("New Level"));
+        TypeKeys(dialog, QStringLiteral("Mine"));
+        EXPECT_EQ(name.text(), QStringLiteral("Mine")) << "typing replaces the name";
+
+        CPictureButton& okay = Controls(dialog).OkayButton();
+        const QImage unfocused = okay.grab().toImage();
+        for (int tabs = 0; tabs < 40 && !okay.hasFocus(); ++tabs)
+            PressKey(dialog, Qt::Key_Tab);
+        ASSERT_TRUE(okay.hasFocus()) << "Tab reaches Okay";
+        EXPECT_NE(okay.grab().toImage(), unfocused) << "Okay shows the focus";
+        PressKey(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(dialog.GetLevel().GetName(), "Mine");
+}
+
 TEST(GameDesignDialog, CancelWritesNothingButTheBuiltInFlagIsClearedAnyway)
 {
     CGameDesignDialog dialog;

@@ -202,6 +202,33 @@ TEST(LedSpinner, AClickRepaintsOnlyTheDigitsAndHandsTheFocusToTheSink)
     EXPECT_EQ(host.Parent().focusWidget(), &spinner.FocusSink());
 }
 
+TEST(LedSpinner, TheKeyboardReachesBothArrowsWithTabAndPressesThemWithSpaceOrReturn)
+{
+    SpinnerHost host(1, 24, 1);
+    CLedSpinner& spinner = host.Spinner();
+    spinner.SetValue(5);
+    host.Parent().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Parent()));
+    spinner.DownButton().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(spinner.DownButton().hasFocus());
+    QTest::keyClick(&spinner.DownButton(), Qt::Key_Tab);
+    ASSERT_TRUE(spinner.UpButton().hasFocus()) << "Tab goes from '<' to '>'";
+
+    QTest::keyClick(&spinner.UpButton(), Qt::Key_Space);
+    QTest::keyClick(&spinner.UpButton(), Qt::Key_Return);
+    EXPECT_EQ(spinner.GetValue(), 7);
+    EXPECT_EQ(ShownText(spinner), " 7");
+    EXPECT_TRUE(spinner.UpButton().hasFocus()) << "the keyboard's arrow keeps the focus";
+
+    QTest::keyClick(&spinner.UpButton(), Qt::Key_Backtab);
+    ASSERT_TRUE(spinner.DownButton().hasFocus());
+    QTest::keyClick(&spinner.DownButton(), Qt::Key_Space);
+    EXPECT_EQ(spinner.GetValue(), 6);
+    // The mouse still hands the focus to the sink, as before.
+    host.Click(">");
+    EXPECT_EQ(host.Parent().focusWidget(), &spinner.FocusSink());
+}
+
 // A change is sent only when a click moved the value: the design dialog restarts
 // its estimate at every change.
 TEST(LedSpinner, AClickSendsAChangeOnlyWhenTheValueMoved)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,90 @@ TEST(Level, TakeScoresFromComparesNamesCaseSensitivelyUpToTheirEnd)
     other.m_name[20] = 'x'; // beyond the terminating zero: not part of the name
     EXPECT_TRUE(mine.TakeScoresFrom(other));
     EXPECT_EQ(mine.GetHighScores().scores, (Scores{90, 70, 50, 30, 10}));
+}
+
+// Two tables of one level merged: the entries of "from" go into "into" by the
+// insertion rule, an entry both hold counts once, and nothing better is lost.
+struct CMergeCase {
+    const char* what;
+    CHighScoreTable into;
+    CHighScoreTable from;
+    CHighScoreTable merged;
+};
+
+void PrintTo(const CMergeCase& merge, std::ostream* out)
+{
+    *out << merge.what;
+}
+
+class LevelMerge : public ::testing::TestWithParam<CMergeCase> {};
+
+TEST_P(LevelMerge, KeepsTheBestOfBothTablesInTheirOrder)
+{
+    CLevel into;
+    into.SetName("Tower");
+    into.SetHighScores(GetParam().into);
+    CLevel from = into;
+    from.SetHighScores(GetParam().from);
+    from.m_boardSize = 9;
+    EXPECT_TRUE(into.MergeScoresFrom(from));
+    EXPECT_EQ(into.GetHighScores().scores, GetParam().merged.scores);
+    EXPECT_EQ(into.GetHighScores().names, GetParam().merged.names);
+    EXPECT_EQ(into.m_boardSize, 16) << "only the table changes";
+}
+
+const CHighScoreTable kFresh = CLevel().GetHighScores();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelMerge,
+    ::testing::Values(CMergeCase{"Same",
+                                 {{"Ann", "Bob", "Cy", "Nobody", "Nobody"}, {90, 70, 50, 0, 0}},
+                                 {{"Ann", "Bob", "Cy", "Nobody", "Nobody"}, {90, 70, 50, 0, 0}},
+                                 {{"Ann", "Bob", "Cy", "Nobody", "Nobody"}, {90, 70, 50, 0, 0}}},
+                      CMergeCase{"OneNewScoreOnTheOtherSide",
+                                 {{"Ann", "Bob", "Cy", "Nobody", "Nobody"}, {90, 70, 50, 0, 0}},
+                                 {{"Ann", "Dee", "Bob", "Cy", "Nobody"}, {90, 80, 70, 50, 0}},
+                                 {{"Ann", "Dee", "Bob", "Cy", "Nobody"}, {90, 80, 70, 50, 0}}},
+                      CMergeCase{"ABackupWithBetterScores",
+                                 {{"Ann", "Bob", "Nobody", "Nobody", "Nobody"}, {50, 40, 0, 0, 0}},
+                                 {{"Max", "Ann", "Bob", "Zed", "Nobody"}, {990, 50, 40, 20, 0}},
+                                 {{"Max", "Ann", "Bob", "Zed", "Nobody"}, {990, 50, 40, 20, 0}}},
+                      CMergeCase{"BothWonSinceTheyParted",
+                                 {{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}},
+                                 {{"Fay", "Ann", "Bob", "Gus", "Cy"}, {95, 90, 70, 60, 50}},
+                                 {{"Fay", "Ann", "Bob", "Gus", "Cy"}, {95, 90, 70, 60, 50}}},
+                      CMergeCase{"EqualScoresGoBelowThoseThere",
+                                 {{"Ann", "Bob", "Nobody", "Nobody", "Nobody"}, {50, 50, 0, 0, 0}},
+                                 {{"Cy", "Di", "Nobody", "Nobody", "Nobody"}, {50, 40, 0, 0, 0}},
+                                 {{"Ann", "Bob", "Cy", "Di", "Nobody"}, {50, 50, 50, 40, 0}}},
+                      CMergeCase{"TheSameScoreUnderAnotherNameIsAnotherEntry",
+                                 {{"Ann", "Nobody", "Nobody", "Nobody", "Nobody"}, {50, 0, 0, 0, 0}},
+                                 {{"ann", "Nobody", "Nobody", "Nobody", "Nobody"}, {50, 0, 0, 0, 0}},
+                                 {{"Ann", "ann", "Nobody", "Nobody", "Nobody"}, {50, 50, 0, 0, 0}}},
+                      CMergeCase{"ARepeatedEntryIsKeptAsOftenAsOneSideHoldsIt",
+                                 {{"Ann", "Ann", "Nobody", "Nobody", "Nobody"}, {50, 50, 0, 0, 0}},
+                                 {{"Ann", "Ann", "Ann", "Nobody", "Nobody"}, {50, 50, 50, 0, 0}},
+                                 {{"Ann", "Ann", "Ann", "Nobody", "Nobody"}, {50, 50, 50, 0, 0}}},
+                      CMergeCase{"OnlyTheBestFiveStay",
+                                 {{"A", "B", "C", "D", "E"}, {100, 90, 80, 70, 60}},
+                                 {{"F", "G", "H", "I", "J"}, {95, 85, 75, 65, 55}},
+                                 {{"A", "F", "B", "G", "C"}, {100, 95, 90, 85, 80}}},
+                      CMergeCase{"AFreshTableTakesTheOther",
+                                 kFresh,
+                                 {{"Ann", "Bob", "Nobody", "Nobody", "Nobody"}, {90, 70, 0, 0, 0}},
+                                 {{"Ann", "Bob", "Nobody", "Nobody", "Nobody"}, {90, 70, 0, 0, 0}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Level, MergeScoresFromLeavesALevelOfAnotherNameAlone)
+{
+    CLevel mine;
+    mine.SetName("Tower");
+    CLevel other;
+    other.SetName("tower");
+    other.SetHighScores({{"Ann", "Bob", "Cy", "Di", "Ed"}, {90, 70, 50, 30, 10}});
+    const std::vector<std::uint8_t> before = RecordOf(mine);
+    EXPECT_FALSE(mine.MergeScoresFrom(other));
+    EXPECT_EQ(RecordOf(mine), before);
 }
 
 TEST(LevelRecord, ReadsEveryFieldFromItsOffset)

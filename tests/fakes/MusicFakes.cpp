@@ -55,6 +55,7 @@ void CFakeMidiDevice::Close()
 {
     m_open.clear();
     m_playing = false;
+    m_failed = false;
 }
 
 void CFakeMusicHost::StartTimer(int timerId, int periodMs)

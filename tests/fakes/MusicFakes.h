@@ -26,7 +26,8 @@ class CFakeSongFolders : public ISongFolder {
 };
 
 // A synthesizer that plays a song until told it ended; songs marked failing
-// cannot be opened. Every start is logged.
+// cannot be opened, and a song can be made to fail once it plays. Every start
+// is logged.
 class CFakeMidiDevice : public IMidiDevice {
   public:
     struct Start {
@@ -37,9 +38,16 @@ class CFakeMidiDevice : public IMidiDevice {
     bool Open(const std::string& path) override;
     bool Play() override;
     bool IsPlaying() const override { return m_playing; }
+    bool HasFailed() const override { return m_failed; }
     void Close() override;
 
     void EndSong() { m_playing = false; }
+    // The synthesizer gives up on the song playing.
+    void FailSong()
+    {
+        m_playing = false;
+        m_failed = true;
+    }
     void MarkFailing(const std::string& path) { m_failing.insert(path); }
 
     std::vector<Start> m_starts;
@@ -48,6 +56,7 @@ class CFakeMidiDevice : public IMidiDevice {
   private:
     std::set<std::string> m_failing;
     bool m_playing = false;
+    bool m_failed = false;
 };
 
 // The player's window: a timer that is only a flag, a file dialog that

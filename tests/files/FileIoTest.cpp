@@ -10,7 +10,12 @@
 #include <set>
 #include <string>
 
+#include <functional>
+#include <ostream>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/Game.h"
 #include "files/FileIo.h"
@@ -91,12 +96,12 @@ TEST_F(FileIo, AFailedWriteSaysOnStderrWhichFileAndWhy)
 
 TEST_F(FileIo, ReadingTellsAnAbsentFileFromOneThatCannotBeRead)
 {
-    EXPECT_EQ(ReadFileContents(m_folder / "absent.sav").state, EFileState::Absent);
-    EXPECT_EQ(ReadFileContents(m_folder / "no-folder" / "absent.sav").state, EFileState::Absent);
+    EXPECT_EQ(ReadFileContents(m_folder / "absent.sav", {}).state, EFileState::Absent);
+    EXPECT_EQ(ReadFileContents(m_folder / "no-folder" / "absent.sav", {}).state, EFileState::Absent);
     std::filesystem::create_directory(m_folder / "gsd.sav");
-    EXPECT_EQ(ReadFileContents(m_folder / "gsd.sav").state, EFileState::Unreadable);
+    EXPECT_EQ(ReadFileContents(m_folder / "gsd.sav", {}).state, EFileState::Unreadable);
     ASSERT_TRUE(WriteFileReplacing(m_folder / "a.sav", {}));
-    const CFileContents empty = ReadFileContents(m_folder / "a.sav");
+    const CFileContents empty = ReadFileContents(m_folder / "a.sav", {});
     EXPECT_EQ(empty.state, EFileState::Read);
     EXPECT_TRUE(empty.bytes.empty());
 }
@@ -138,26 +143,168 @@ TEST_F(FileIo, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes)
     }
 }
 
-TEST_F(FileIo, OnlyOurOwnLeftoverTemporaryFilesAreRemoved)
+// A process id that no live process has: a child that has ended and been reaped.
+long DeadProcessId()
 {
-    const std::vector<std::string> ours = {"gsd.sav.tmp-a1B2c3", "prefs.sav.tmp-XXXXXX",
-                                           "zantrel-probe.tmp-000000"};
-    const std::vector<std::string> others = {
-        "gsd.sav",  "gsd.sav.tmp-abc", "gsd.sav.tmp-abcdefg", "other.sav.tmp-abcdef", "gsd.sav.tmp-ab.def",
-        "notes.txt"};
-    for (const std::string& name : ours)
-        ASSERT_TRUE(WriteFileReplacing(m_folder / name, {1}));
-    for (const std::string& name : others)
-        ASSERT_TRUE(WriteFileReplacing(m_folder / name, {1}));
-    // A folder of that name is not a file we wrote.
-    std::filesystem::create_directory(m_folder / "gsdata.sav.tmp-Folder");
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FileIo, ATemporaryFileIsNamedAfterTheFileTheGameAndTheWritersProcess)
+{
+    std::string name = TemporaryFileTemplate(m_folder / "gsd.sav");
+    ASSERT_TRUE(name.ends_with("XXXXXX"));
+    name.replace(name.size() - 6, 6, "aB3dE9");
+    name = std::filesystem::path(name).filename().string();
+    EXPECT_EQ(name, "gsd.sav.zantrel-tmp-" + std::to_string(::getpid()) + "-aB3dE9");
+    long pid = 0;
+    ASSERT_TRUE(IsTemporaryFileName(name, "gsd.sav", pid));
+    EXPECT_EQ(pid, ::getpid());
+    EXPECT_FALSE(IsTemporaryFileName(name, "gsdata.sav", pid));
+    EXPECT_FALSE(IsTemporaryFileName(name, "gsd", pid));
+}
+
+TEST_F(FileIo, OnlyLeftoversOfGamesThatAreGoneAreRemoved)
+{
+    const std::string dead = std::to_string(DeadProcessId());
+    const std::string parent = std::to_string(::getppid()); // alive while this test runs
+    const std::string own = std::to_string(::getpid());     // at the start, nothing of ours is written yet
+    const std::vector<std::string> leftovers = {
+        "gsd.sav.zantrel-tmp-" + dead + "-a1B2c3", "prefs.sav.zantrel-tmp-" + dead + "-XXXXXX",
+        "zantrel-probe.zantrel-tmp-" + dead + "-000000", "gsdata.sav.zantrel-tmp-" + own + "-Zz9Zz9"};
+    const std::vector<std::string> kept = {
+        // The player's own names, the older form of the game's among them.
+        "gsd.sav", "gsd.sav.tmp-notes1", "gsd.sav.tmp-a1B2c3", "prefs.sav.tmp-XXXXXX", "notes.txt",
+        // Names of the form that are not quite it.
+        "gsd.sav.zantrel-tmp--a1B2c3", "gsd.sav.zantrel-tmp-12x4-a1B2c3",
+        "gsd.sav.zantrel-tmp-" + dead + "-a1B2c", "gsd.sav.zantrel-tmp-" + dead + "-a1B2c3d",
+        "gsd.sav.zantrel-tmp-" + dead + "-a1.2c3", "other.sav.zantrel-tmp-" + dead + "-a1B2c3",
+        // A live game's write in progress.
+        "gsd.sav.zantrel-tmp-" + parent + "-a1B2c3"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(WriteFileReplacing(m_folder / name, {1})) << name;
+    for (const std::string& name : kept)
+        ASSERT_TRUE(WriteFileReplacing(m_folder / name, {1})) << name;
+    // A folder or a link of that name is not a file we wrote.
+    std::filesystem::create_directory(m_folder / ("gsdata.sav.zantrel-tmp-" + dead + "-Folder"));
+    std::filesystem::create_symlink("gsd.sav", m_folder / ("gsd.sav.zantrel-tmp-" + dead + "-Link00"));
 
     RemoveLeftoverTemporaryFiles(m_folder, {"gsd.sav", "prefs.sav", "gsdata.sav"});
-    for (const std::string& name : ours)
+    for (const std::string& name : leftovers)
         EXPECT_FALSE(std::filesystem::exists(m_folder / name)) << name;
-    for (const std::string& name : others)
+    for (const std::string& name : kept)
         EXPECT_TRUE(std::filesystem::exists(m_folder / name)) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "gsdata.sav.tmp-Folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / ("gsdata.sav.zantrel-tmp-" + dead + "-Folder")));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / ("gsd.sav.zantrel-tmp-" + dead + "-Link00")));
+}
+
+// What stands under a game file's name that is no regular file: each is
+// refused at once, never opened so that it could wait, and left as it is.
+struct CNotAFile {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const CNotAFile& thing, std::ostream* out)
+{
+    *out << thing.what;
+}
+
+class FileIoNotAFile : public FileIo, public ::testing::WithParamInterface<CNotAFile> {};
+
+TEST_P(FileIoNotAFile, IsUnreadableAtOnceAndStaysAsItIs)
+{
+    const std::filesystem::path file = m_folder / "gsd.sav";
+    GetParam().make(file);
+    const std::filesystem::file_type before = std::filesystem::symlink_status(file).type();
+    // A pipe without a writer would hold a blocking open for ever; the test would then time out.
+    const CFileContents contents = ReadFileContents(file, {.maxBytes = 100});
+    EXPECT_EQ(contents.state, EFileState::Unreadable);
+    EXPECT_TRUE(contents.bytes.empty());
+    EXPECT_FALSE(ReadWholeFile(file));
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FileIoNotAFile,
+    ::testing::Values(
+        CNotAFile{"NamedPipe",
+                  [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        CNotAFile{"LinkToANamedPipe",
+                  [](const std::filesystem::path& file) {
+                      ASSERT_EQ(::mkfifo((file.string() + ".pipe").c_str(), 0644), 0);
+                      std::filesystem::create_symlink(file.string() + ".pipe", file);
+                  }},
+        CNotAFile{
+            "LinkToDevZero",
+            [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        CNotAFile{
+            "LinkToDevNull",
+            [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/null", file); }},
+        CNotAFile{"Folder",
+                  [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Reads stop at the limit and say whether the file went on.
+struct CBoundedRead {
+    const char* what;
+    std::size_t fileSize;
+    CReadLimit limit;
+    std::size_t read;
+    bool longer;
+};
+
+void PrintTo(const CBoundedRead& read, std::ostream* out)
+{
+    *out << read.what;
+}
+
+class FileIoBoundedRead : public FileIo, public ::testing::WithParamInterface<CBoundedRead> {};
+
+TEST_P(FileIoBoundedRead, ReadsNoFurtherThanTheLimit)
+{
+    std::vector<std::uint8_t> bytes(GetParam().fileSize);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i < 4 ? 0 : i);
+    if (bytes.size() >= 4)
+        bytes[0] = 12; // the header's size
+    ASSERT_TRUE(WriteFileReplacing(m_folder / "a.sav", bytes));
+    const CFileContents contents = ReadFileContents(m_folder / "a.sav", GetParam().limit);
+    ASSERT_EQ(contents.state, EFileState::Read);
+    EXPECT_EQ(contents.bytes, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + GetParam().read));
+    EXPECT_EQ(contents.longer, GetParam().longer);
+}
+
+const CReadLimit kSizeFromFirstByte{
+    .maxBytes = 50, .headerBytes = 4, .sizeFromHeader = [](auto header) { return std::size_t{header[0]}; }};
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FileIoBoundedRead,
+    ::testing::Values(CBoundedRead{"Shorter", 10, {.maxBytes = 96}, 10, false},
+                      CBoundedRead{"Exactly", 96, {.maxBytes = 96}, 96, false},
+                      CBoundedRead{"OneMore", 97, {.maxBytes = 96}, 96, true},
+                      CBoundedRead{"MuchLonger", 300000, {.maxBytes = 96}, 96, true},
+                      CBoundedRead{"Empty", 0, {.maxBytes = 96}, 0, false},
+                      CBoundedRead{"AsTheHeaderSays", 12, kSizeFromFirstByte, 12, false},
+                      CBoundedRead{"BeyondTheHeadersSize", 13, kSizeFromFirstByte, 12, true},
+                      CBoundedRead{"ShortOfTheHeadersSize", 8, kSizeFromFirstByte, 8, false},
+                      CBoundedRead{"ShorterThanTheHeader", 3, kSizeFromFirstByte, 3, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FileIo, AHugeSparseFileIsReadOnlyToTheLimit)
+{
+    const std::filesystem::path file = m_folder / "prefs.sav";
+    ASSERT_TRUE(WriteFileReplacing(file, {7}));
+    constexpr std::uintmax_t kThreeGigabytes = 3ull << 30;
+    std::filesystem::resize_file(file, kThreeGigabytes);
+    const CFileContents contents = ReadFileContents(file, {.maxBytes = 96});
+    ASSERT_EQ(contents.state, EFileState::Read);
+    EXPECT_EQ(contents.bytes.size(), 96u);
+    EXPECT_EQ(contents.bytes[0], 7);
+    EXPECT_TRUE(contents.longer);
 }
 
 TEST_F(FileIo, AFolderThatIsThereCanBeWrittenAndOneThatVanishedCannot)

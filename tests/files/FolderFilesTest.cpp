@@ -1,4 +1,7 @@
+#include <functional>
+#include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,8 @@
 #include "FileTestSupport.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "engine/SavedGameBytes.h"
+#include "files/FileIo.h"
 #include "files/FileNames.h"
 #include "files/GameFile.h"
 #include "files/LevelFile.h"
@@ -165,6 +170,175 @@ TEST_F(FolderFilesTest, SavedGameComesBackAndAbsentOrDamagedOnesAreNotRead)
     WriteFile(kGameFileName, damaged);
     EXPECT_EQ(LoadGameFile(Folder(), untouched), EFileCondition::Damaged);
     EXPECT_EQ(untouched.m_level.GetName(), "Default");
+}
+
+// Each of the four files, written by the game, then lengthened: the record it
+// holds is still taken, and the file counts as damaged, so that it is kept.
+struct CGameFileCase {
+    const char* name;
+    // Writes the file into the folder.
+    std::function<void(const std::filesystem::path&)> store;
+    // Loads it; true in taken when what store wrote came back.
+    std::function<EFileCondition(const std::filesystem::path&, bool& taken)> load;
+    std::size_t largest; // the largest whole file
+};
+
+std::vector<std::uint8_t> SavedGameImage()
+{
+    CRandom random;
+    random.Seed(5);
+    CGame game(random);
+    game.m_level.SetName("Saved Level");
+    game.NewGame(true);
+    return SavedGameBytes(game);
+}
+
+const CGameFileCase kGameFiles[] = {
+    {kMusicPrefsFileName, [](const auto& folder) { StoreMusicPrefsFile(folder, SomeMusicPrefs()); },
+     [](const auto& folder, bool& taken) {
+         CMusicPrefs prefs;
+         const EFileCondition condition = LoadMusicPrefsFile(folder, prefs);
+         taken = prefs == SomeMusicPrefs();
+         return condition;
+     },
+     kMaxMusicPrefsFileSize},
+    {kPrefsFileName, [](const auto& folder) { StorePrefsFile(folder, SomePrefs()); },
+     [](const auto& folder, bool& taken) {
+         CPrefsRecord prefs;
+         const EFileCondition condition = LoadPrefsFile(folder, prefs);
+         taken = prefs == SomePrefs();
+         return condition;
+     },
+     kMaxPrefsFileSize},
+    {kLevelFileName, [](const auto& folder) { StoreLevelFile(folder, SomeLevels()); },
+     [](const auto& folder, bool& taken) {
+         CLevelList levels;
+         const EFileCondition condition = LoadLevelFile(folder, levels);
+         taken = levels.GetNames() == SomeLevels().GetNames();
+         return condition;
+     },
+     MaxLevelFileSize()},
+    {kGameFileName, [](const auto& folder) { WriteFileReplacing(folder / kGameFileName, SavedGameImage()); },
+     [](const auto& folder, bool& taken) {
+         CGame game;
+         const EFileCondition condition = LoadGameFile(folder, game);
+         taken = SavedGameBytes(game) == SavedGameImage();
+         return condition;
+     },
+     kMaxSavedGameSize},
+};
+
+void PrintTo(const CGameFileCase& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class FolderFileLengthened : public FolderFilesTest, public ::testing::WithParamInterface<CGameFileCase> {};
+
+TEST_P(FolderFileLengthened, AsWrittenItIsWhole)
+{
+    GetParam().store(Folder());
+    bool taken = false;
+    EXPECT_EQ(GetParam().load(Folder(), taken), EFileCondition::Whole);
+    EXPECT_TRUE(taken);
+    EXPECT_LE(ReadFile(GetParam().name).size(), GetParam().largest);
+}
+
+TEST_P(FolderFileLengthened, ABytePastTheRecordMakesItDamagedWithTheRecordTaken)
+{
+    GetParam().store(Folder());
+    for (std::uint8_t stray : {0x00, 0x7F}) {
+        std::vector<std::uint8_t> bytes = ReadFile(GetParam().name);
+        const std::size_t whole = bytes.size();
+        bytes.push_back(stray);
+        WriteFile(GetParam().name, bytes);
+        bool taken = false;
+        EXPECT_EQ(GetParam().load(Folder(), taken), EFileCondition::Damaged) << int{stray};
+        EXPECT_TRUE(taken) << int{stray};
+        bytes.resize(whole);
+        WriteFile(GetParam().name, bytes);
+    }
+}
+
+TEST_P(FolderFileLengthened, AFileOfGigabytesIsReadOnlyToItsLargestSizeAndIsDamaged)
+{
+    GetParam().store(Folder());
+    std::filesystem::resize_file(Folder() / GetParam().name, 3ull << 30);
+    bool taken = false;
+    EXPECT_EQ(GetParam().load(Folder(), taken), EFileCondition::Damaged);
+    EXPECT_TRUE(taken);
+}
+
+TEST_P(FolderFileLengthened, ANamedPipeOrADeviceIsUnreadableAtOnce)
+{
+    const std::filesystem::path file = Folder() / GetParam().name;
+    for (const char* device : {"", "/dev/zero", "/dev/urandom"}) {
+        std::filesystem::remove(file);
+        if (*device)
+            std::filesystem::create_symlink(device, file);
+        else
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        bool taken = true;
+        EXPECT_EQ(GetParam().load(Folder(), taken), EFileCondition::Unreadable) << device;
+        EXPECT_FALSE(taken) << device;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FolderFileLengthened, ::testing::ValuesIn(kGameFiles),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+// The level file's count is weighed against the file before anything is read:
+// a count of more records than the file holds reads those it holds, and no
+// count makes the game read past kMaxLevelCount records.
+struct CLevelCount {
+    const char* what;
+    std::int64_t count;
+    int records;
+    int read;
+};
+
+void PrintTo(const CLevelCount& count, std::ostream* out)
+{
+    *out << count.what;
+}
+
+class FolderLevelCount : public FolderFilesTest, public ::testing::WithParamInterface<CLevelCount> {};
+
+TEST_P(FolderLevelCount, ReadsOnlyTheRecordsTheFileHoldsAndCounts)
+{
+    CBytes bytes;
+    bytes.Int32(1).Int32(GetParam().count);
+    for (int i = 0; i < GetParam().records; ++i)
+        bytes.Int32(0).Zeros(CLevel::kRecordSize - 4);
+    WriteFile(kLevelFileName, bytes.Get());
+    CLevelList levels;
+    EXPECT_EQ(LoadLevelFile(Folder(), levels), EFileCondition::Damaged);
+    EXPECT_EQ(levels.GetCount(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FolderLevelCount,
+                         ::testing::Values(CLevelCount{"MoreThanThere", 5, 2, 2},
+                                           CLevelCount{"FewerThanThere", 1, 3, 1},
+                                           CLevelCount{"Negative", -1, 2, 2},
+                                           CLevelCount{"Largest", 2147483647, 1, 1},
+                                           CLevelCount{"OneAboveTheMost", kMaxLevelCount + 1, 3, 3},
+                                           CLevelCount{"TheMostButFewThere", kMaxLevelCount, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FolderFilesTest, TheLevelFileReadsNoMoreThanTheMostLevelsAListHolds)
+{
+    CBytes bytes;
+    bytes.Int32(1).Int32(kMaxLevelCount + 1);
+    for (int i = 0; i < kMaxLevelCount + 1; ++i)
+        bytes.Int32(0).Zeros(CLevel::kRecordSize - 4);
+    WriteFile(kLevelFileName, bytes.Get());
+    CLevelList levels;
+    EXPECT_EQ(LoadLevelFile(Folder(), levels), EFileCondition::Damaged);
+    EXPECT_EQ(levels.GetCount(), kMaxLevelCount);
+    EXPECT_TRUE(levels.IsFull());
+    CLevel playing;
+    EXPECT_EQ(levels.AddLevel(CLevel(), playing), -1);
+    EXPECT_EQ(levels.GetCount(), kMaxLevelCount);
 }
 
 } // namespace

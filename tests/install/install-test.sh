@@ -4,15 +4,17 @@
 # the manual pages, the audio module, and that the desktop's validators accept
 # the installed files.
 #
-#   install-test.sh BUILD-DIR BINDIR DATADIR AUDIO-MODULE
+#   install-test.sh BUILD-DIR BINDIR DATADIR AUDIO-MODULE VERSION
 #
 # BINDIR and DATADIR are the build's install folders below the prefix;
-# AUDIO-MODULE is where the game looks for its audio module, from BINDIR.
+# AUDIO-MODULE is where the game looks for its audio module, from BINDIR;
+# VERSION is the project's, which every installed file that names one names.
 set -eu
 BUILD_DIR="$1"
 BIN_DIR="$2"
 DATA_DIR="$3"
 AUDIO_MODULE="$4"
+VERSION="$5"
 
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/zantrel-install-XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -78,6 +80,13 @@ grep -qx 'Icon=zantrel' "$ROOT/share/applications/com.corvana.zantrel.desktop" |
 grep -q '<launchable type="desktop-id">com.corvana.zantrel.desktop</launchable>' \
     "$ROOT/share/metainfo/com.corvana.zantrel.metainfo.xml" || fail "metainfo's launchable"
 
+# One version everywhere.
+grep -q "<release version=\"$VERSION\"" "$ROOT/share/metainfo/com.corvana.zantrel.metainfo.xml" ||
+    fail "the metainfo's release is not $VERSION"
+for page in zantrel zantrel-sim; do
+    head -n 1 "$ROOT/share/man/man6/$page.6" | grep -q "\"Zantrel $VERSION\"" || fail "man $page is not of $VERSION"
+done
+
 # The manual pages render without warnings.
 for page in zantrel zantrel-sim; do
     warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$ROOT/share/man/man6/$page.6" 2>&1 >/dev/null)"
@@ -88,6 +97,8 @@ done
 # folder that cannot be made.
 GAME="$ROOT/$BIN_DIR/zantrel"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# A session bus address that fails at once, so that nothing waits for a bus to be launched.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/runtime"
 unset XDG_DATA_HOME DISPLAY WAYLAND_DISPLAY
 # A sanitizer build must not fail on what system libraries keep until exit.
@@ -98,7 +109,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$WORK/started-here"
 
 "$GAME" --version >"$WORK/version.txt" || fail "--version exits $?"
-grep -q '^zantrel [0-9]' "$WORK/version.txt" || fail "--version prints $(cat "$WORK/version.txt")"
+[ "$(cat "$WORK/version.txt")" = "zantrel $VERSION" ] || fail "--version prints $(cat "$WORK/version.txt")"
 "$GAME" --help >"$WORK/help.txt" || fail "--help exits $?"
 grep -q -- '--user-folder' "$WORK/help.txt" || fail "--help does not tell of --user-folder"
 status=0

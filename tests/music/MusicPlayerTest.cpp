@@ -147,6 +147,28 @@ TEST_F(MusicPlayerTest, ASongThatNeverPlaysIsTriedAtThreeTicksThenThePlayerGives
     EXPECT_EQ(m_host.m_reported, (std::vector<std::string>{"songs/song-0000.mid"})) << "told once";
 }
 
+TEST_F(MusicPlayerTest, ASongTheSynthesizerGivesUpOnIsToldOnceAndTheNextFollowsAsAfterAnEnd)
+{
+    Make(2);
+    ASSERT_GT(TicksToNextStart(), 0);
+    const std::string first = m_device.m_starts.back().path;
+    EXPECT_TRUE(Tick().empty()) << "playing";
+    EXPECT_TRUE(m_host.m_reported.empty());
+    m_device.FailSong();
+    EXPECT_TRUE(Tick().empty());
+    EXPECT_EQ(m_host.m_reported, (std::vector<std::string>{first}));
+    EXPECT_TRUE(m_device.m_open.empty()) << "closed";
+    EXPECT_EQ(Tick().size(), 1u) << "at the second tick, as after a song's end";
+
+    // The two songs alternate: the first comes back, fails again, and is not told again.
+    m_device.EndSong();
+    ASSERT_GT(TicksToNextStart(), 0);
+    ASSERT_EQ(m_device.m_starts.back().path, first);
+    m_device.FailSong();
+    Tick();
+    EXPECT_EQ(m_host.m_reported.size(), 1u);
+}
+
 TEST_F(MusicPlayerTest, AfterGivingUpSwitchingMusicOnStartsTheCountAgain)
 {
     Make(1);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QImage>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -184,6 +185,32 @@ TEST_F(ScoreDisplayTest, IgnoresOtherTimersAndIdlesAtTheTarget)
     CountUp();
     m_display.OnTimer(kTimer);
     EXPECT_EQ(m_display.Shown(), 50);
+}
+
+TEST_F(ScoreDisplayTest, AScreenReaderReadsTheScoreAndHearsOfEachNewScoreNotOfEachTick)
+{
+    NewGame(0);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&m_display);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    // Qt tells a screen reader only when one runs; the display tells of every
+    // score it tells a screen reader of.
+    std::vector<int> told;
+    QObject::connect(&m_display, &CScoreDisplay::ScoreChanged, [&told](int score) { told.push_back(score); });
+
+    m_display.SetTarget(140);
+    m_display.OnTimer(kTimer);
+    ASSERT_NE(m_display.Shown(), 140) << "still counting";
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("140")) << "the score, not the count";
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 140);
+    CountUp();
+    m_display.SetTarget(140); // the same score again
+    m_display.SetTarget(175);
+    m_display.SkipToTarget();
+    m_display.OnTimer(kTimer);
+    m_display.ShowNow(20); // an undo
+    EXPECT_EQ(told, (std::vector<int>{140, 175, 20}));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("20"));
 }
 
 TEST_F(ScoreDisplayTest, SetRateKeepsPeriodAndDivisor)

@@ -1,6 +1,8 @@
 // Linked into every test program: whatever starts it, a test runs without a
-// display or a sound device and never reads or writes the user's settings.
+// display, a sound device or a session bus and never reads or writes the
+// user's settings.
 
+#include "NoSessionBus.h"
 #include "TemporaryFolder.h"
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,9 @@ struct CTestEnvironment {
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // A bus address that fails at once: without one, the platform theme's
+        // menu bar asks for the session bus and may wait for one to be launched.
+        setenv("DBUS_SESSION_BUS_ADDRESS", zantrel::test::kNoSessionBus, 1);
         m_home = zantrel::test::MakeTemporaryFolder("zantrel-test-home");
         setenv("HOME", m_home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_home / ".config").c_str(), 1);

@@ -3,6 +3,8 @@
 //   zantrel-sim [SCENARIO]        run a scenario file (standard input without one)
 //   zantrel-sim --autoplay GAMES [--seed S] [--level SET TWO EVIL COLOURS BOARD W H EXTRA]
 //               [--max-pieces N] [--check]
+//   zantrel-sim --verify FILE     replay a recording; exit 0 when its score is what it
+//                                 says, 1 when it is not, 2 when the file is damaged
 
 #include <cstdlib>
 #include <fstream>
@@ -12,16 +14,19 @@
 
 #include "Autoplay.h"
 #include "Simulator.h"
+#include "files/ReplayFile.h"
 
 namespace {
 
 constexpr int kExitBadInput = 2;
+constexpr int kExitScoreDiffers = 1;
 
 int Usage()
 {
     std::cerr << "usage: zantrel-sim [SCENARIO]\n"
                  "       zantrel-sim --autoplay GAMES [--seed S] [--level SET TWO EVIL COLOURS BOARD W H "
-                 "EXTRA] [--max-pieces N] [--check]\n";
+                 "EXTRA] [--max-pieces N] [--check]\n"
+                 "       zantrel-sim --verify FILE\n";
     return kExitBadInput;
 }
 
@@ -73,6 +78,37 @@ int RunAutoplayCommand(const std::vector<std::string>& args)
     return zantrel::sim::RunAutoplay(options, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// Plays the recording headless and prints the score it reaches.
+int RunVerifyCommand(const std::string& fileName)
+{
+    const zantrel::CReplayFile file = zantrel::LoadReplayFile(fileName);
+    if (file.condition != zantrel::EFileCondition::Whole) {
+        std::cerr << "zantrel-sim: " << fileName << ": "
+                  << (file.condition == zantrel::EFileCondition::Damaged
+                          ? "damaged recording: " + file.problem
+                          : std::string("cannot read it"))
+                  << '\n';
+        return kExitBadInput;
+    }
+    const zantrel::CReplay& replay = *file.replay;
+    const zantrel::CReplayOutcome outcome = zantrel::PlayReplay(replay);
+    std::cout << "score " << outcome.score << '\n';
+    if (!zantrel::IsTrueToItsDate(replay)) {
+        std::cerr << "zantrel-sim: " << fileName << ": the level or the seed is not that of the challenge of "
+                  << zantrel::DateText(*replay.challengeDate) << '\n';
+        return kExitScoreDiffers;
+    }
+    if (outcome.inputsAfterEnd) {
+        std::cerr << "zantrel-sim: " << fileName << ": inputs after the end of the game\n";
+        return kExitScoreDiffers;
+    }
+    if (outcome.score != replay.score) {
+        std::cerr << "zantrel-sim: " << fileName << ": the recording says score " << replay.score << '\n';
+        return kExitScoreDiffers;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +116,8 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--autoplay")
         return RunAutoplayCommand(args);
+    if (!args.empty() && args[0] == "--verify")
+        return args.size() == 2 ? RunVerifyCommand(args[1]) : Usage();
     if (args.size() > 1)
         return Usage();
 

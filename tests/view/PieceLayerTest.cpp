@@ -51,6 +51,10 @@ TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
             const QImage whole = Painted(view, QRegion(view.rect()));
             EXPECT_TRUE(whole == Internals(view).ScreenImage())
                 << showClears << " at " << to.x() << ", " << to.y();
+            // The held piece goes straight into a window that keeps an alpha channel too.
+            EXPECT_TRUE(PaintedIntoAWindow(view, QImage::Format_ARGB32_Premultiplied) ==
+                        Internals(view).ScreenImage())
+                << showClears << " at " << to.x() << ", " << to.y();
             // Two rectangles, as a move leaves them: the old drawing and the new.
             const QRegion part = QRegion(before.ToQRect()) + Internals(view).HeldRect().ToQRect();
             EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part))

@@ -38,7 +38,7 @@ void OnSignal(int)
     [[maybe_unused]] ssize_t written = ::write(g_signalPipe[0], &mark, 1);
 }
 
-constexpr int kStylePictureCacheKb = 256;
+constexpr int kStylePictureCacheKb = 2048;
 
 } // namespace
 
@@ -61,8 +61,8 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(GameIcon());
     InstallPlayersTranslations(*this);
     // The style keeps a picture of the menu bar and the buttons for every size
-    // they are drawn at; a drag on the window's corner would fill ten
-    // megabytes with sizes never seen again.
+    // they are drawn at: room for a few sizes, so that a drag back and forth
+    // finds them again, without Qt's ten megabytes of sizes never seen again.
     QPixmapCache::setCacheLimit(kStylePictureCacheKb);
     m_fontReader = std::thread([]() { QFontDatabase::families(); });
 }

@@ -77,6 +77,17 @@ void CBoardView::LayOutAgain()
 
 void CBoardView::LayOut(int width, int height, int slotCount, bool fieldsDrawnNext)
 {
+    // What the window shows must be in the back image before a picture is kept;
+    // a running game's layout draws all of it again.
+    if (!IsGameRunning())
+        CatchUpBackImage();
+    PlaceGrids(width, height, slotCount);
+    DrawBackgroundAndFrames(fieldsDrawnNext);
+    update();
+}
+
+void CBoardView::PlaceGrids(int width, int height, int slotCount)
+{
     const int clientWidth = this->width();
     const int clientHeight = this->height();
     const int n = std::max(0, slotCount);
@@ -117,11 +128,11 @@ void CBoardView::LayOut(int width, int height, int slotCount, bool fieldsDrawnNe
         m_slotGrids.push_back({x0, top, x0 + slotCell, top + slotCell, 5, 5});
     }
 
+    m_border = border;
+    m_slotMargin = margin;
     m_fade = -1.0;
     m_slideFrame = -1;
     ArmAnimationTimerWhileAnimating();
-    DrawBackgroundAndFrames(border, margin, fieldsDrawnNext);
-    update();
 }
 
 QPoint CBoardView::CellCentre(int column, int row) const
@@ -173,24 +184,48 @@ void CBoardView::OnTimer(int timerId)
 void CBoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_backBehind) {
+        if ((QRegion(rect()) - event->region()).isEmpty() && PaintStraight(painter))
+            return;
+        CatchUpBackImage();
+    }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     auto copy = [&painter](const QImage& image, const QRect& r) {
         painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
     };
     // Every drawImage has a cost of its own beyond its pixels: the back image
-    // goes in one piece, the layer (mostly the held piece's rectangle) over it.
+    // goes in one piece unless its part is mostly gaps (parts far apart), the
+    // layer (a picture kept) over it.
     const QRegion layerPart = event->region() & m_layerArea;
-    if (layerPart != event->region())
-        copy(m_backImage, event->rect());
+    const QRegion backPart = event->region() - layerPart;
+    long long backArea = 0;
+    for (const QRect& r : backPart)
+        backArea += 1LL * r.width() * r.height();
+    const QRect bounds = backPart.boundingRect();
+    if (4 * backArea >= 3LL * bounds.width() * bounds.height()) {
+        if (!backPart.isEmpty())
+            copy(m_backImage, event->rect());
+    } else {
+        for (const QRect& r : backPart)
+            copy(m_backImage, r);
+    }
     for (const QRect& r : layerPart)
         copy(m_pieceLayer, r);
+    if (event->region().intersects(m_heldPicture.area.ToQRect()))
+        PaintHeldPicture(painter);
 }
 
 const QImage& CBoardView::ScreenImage() const
 {
+    // Catching up changes the back image only, never what the window shows.
+    const_cast<CBoardView*>(this)->CatchUpBackImage();
     m_screenPicture = m_backImage.copy();
     for (const QRect& r : m_layerArea)
         CopyPixels(m_pieceLayer, m_screenPicture, CRect::FromQRect(r));
+    if (!m_heldPicture.area.IsEmpty()) {
+        QPainter surface(&m_screenPicture);
+        DrawHeldPicture(surface, m_heldPicture);
+    }
     return m_screenPicture;
 }
 
@@ -212,11 +247,22 @@ void CBoardView::resizeEvent(QResizeEvent* event)
     if (ratio != 1.0)
         m_backImage.fill(Qt::black);
     m_layerArea = QRegion();
+    m_heldPicture = {};
     if (!IsGameRunning()) {
+        m_backBehind = false;
         m_pieceLayer.fill(Qt::black);
         m_layerArea = LogicalArea(m_pieceLayer).ToQRect();
+        LayOutAgain();
+        return;
     }
-    LayOutAgain();
+    // A running game's new picture goes straight into the window when it is
+    // painted whole (the back image follows when something else is drawn), so
+    // a drag on the window's corner copies no window-sized image at each step.
+    PlaceGrids(m_boardGrid.columns, m_boardGrid.rows, static_cast<int>(m_slotGrids.size()));
+    m_drawnCells.clear();
+    m_screenMatchesBack = false;
+    m_backBehind = HasImages();
+    update();
 }
 
 // The events are taken here and go no further: the parent has no use for them.

@@ -15,7 +15,9 @@
 #include "Drawing.h"
 #include "ImageMemory.h"
 #include "engine/BoardAppearance.h"
+#include "engine/CellRect.h"
 #include "engine/GameInterfaces.h"
+#include "engine/Piece.h"
 
 class QPainter;
 
@@ -32,11 +34,10 @@ class CBoardViewInternals;
 // The board window: the background pattern, the board in its frame, the four
 // queue slots, the placed pieces, the held piece under the pointer, and the two
 // animations. It draws into two off-screen images: the back image holds
-// everything but the held piece, and the piece layer holds what the window
-// shows where that is not the back image: the held piece over the back image's
-// pixels, or a picture kept while the back image changes under it. Painting
-// only copies the two. It reads the game through m_game whenever it draws and
-// never changes it.
+// everything but the held piece, and the piece layer holds a picture kept
+// while the back image changes under it. Painting copies the two and draws the
+// held piece over them, straight into the window's backing store. It reads the
+// game through m_game whenever it draws and never changes it.
 class CBoardView : public QWidget, public IBoardView {
     Q_OBJECT
 
@@ -135,8 +136,8 @@ class CBoardView : public QWidget, public IBoardView {
     void DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
                        QPainter& surface, int firstRow, int endRow) const;
 
-    // What the window shows: the back image with the piece layer over it, put
-    // together anew at every call.
+    // What the window shows: the back image with the piece layer and the held
+    // piece over it, put together anew at every call.
     const QImage& ScreenImage() const;
 
     bool HasImages() const { return !m_backImage.isNull(); }
@@ -150,10 +151,23 @@ class CBoardView : public QWidget, public IBoardView {
     // drawn for it; with fieldsDrawnNext the board's and the slots' fields are
     // left for the drawing of the board and the slots that follows at once.
     void LayOut(int width, int height, int slotCount, bool fieldsDrawnNext);
+    // The layout's geometry alone: the grids and the frames' widths.
+    void PlaceGrids(int width, int height, int slotCount);
     // Lays the same board out again (a new size, colours or pattern) and draws
     // all that a running game shows.
     void LayOutAgain();
-    void DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext);
+    void DrawBackgroundAndFrames(bool fieldsDrawnNext);
+    // What the frames, their fields and the bump edge cover of the client.
+    QRegion DrawnOverByFrames(const CRect& client) const;
+    void DrawFramesAndEdge(QPainter& surface, const CRect& client, bool fieldsDrawnNext) const;
+    // A resize step's picture, all of it, into the window's own backing store
+    // (the paint's device) instead of into the back image and then across: false,
+    // with nothing drawn, where the device is not an image like the back image.
+    bool PaintStraight(QPainter& painter);
+    void DrawWholeLayout(QImage& target);
+    // Draws the layout into the back image when the last paint drew it straight
+    // into the window, and shows all of it.
+    void CatchUpBackImage();
     void DrawPlainBoard(QPainter& surface);
     // How a cell of the plain board looks: its colour, colour index and whether
     // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.
@@ -164,9 +178,17 @@ class CBoardView : public QWidget, public IBoardView {
     // The board (plain or fading) and a queue slot into the back image only.
     void PaintBoard();
     void PaintQueueSlot(int slot);
+    void PaintQueueSlotOn(QImage& target, int slot) const;
     // Draws the cells whose colour differs from what the back image shows; their areas.
     std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
+    // A tick's new fading level: only the cleared sectors again when the back
+    // image holds the last level, else the whole board.
+    void RedrawFadeLevel();
+    // Only the cells of the cleared sectors at the fading level, with their
+    // diamonds: what changes from one level to the next. Their areas.
+    std::vector<CRect> DrawFadingSectors(QPainter& surface) const;
+    void DrawSectorDiamonds(QPainter& surface, const CCellRect& sector) const;
     void DrawEmptyBoardField(QPainter& surface) const;
     // The empty field's pixels in cells, a rectangle of whole cells.
     void DrawEmptyBoardCells(QPainter& surface, const CRect& cells) const;
@@ -174,11 +196,12 @@ class CBoardView : public QWidget, public IBoardView {
     // One cell of a piece or of the board: black right and bottom lines, the
     // bevel, and the colour's symbol when symbols are on.
     void DrawCell(QPainter& surface, const CRect& cell, CColour colour, int colourIndex) const;
-    void DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                        QPainter& surface, int firstRow, int endRow, bool dimmed) const;
+    void DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth,
+                        int cellHeight, QPainter& surface, int firstRow, int endRow, bool dimmed) const;
     // The held piece as drawn at the pointer: where, whether dimmed and which
     // cells are outlined as clears are shown, and the area all of it covers.
     struct CHeldPicture {
+        std::vector<CPieceCell> cells;
         int originX = 0;
         int originY = 0;
         bool dimmed = false;
@@ -187,11 +210,17 @@ class CBoardView : public QWidget, public IBoardView {
     };
     CHeldPicture HeldPicture() const;
     void DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const;
+    // The held piece over what a paint has just copied to the window.
+    void PaintHeldPicture(QPainter& painter);
+    // The view's part of the backing store the painter paints on, as an image
+    // over the same pixels; none where the store is not an image like the back
+    // image or the view does not lie whole in it.
+    std::optional<QImage> StoreImage(QPainter& painter) const;
     void OutlineClearedCells(QPainter& surface, const std::vector<std::pair<int, int>>& cells) const;
     void DrawClearedDiamonds(QPainter& surface) const;
     // Shows the back image in r again and repaints it.
     void Publish(const CRect& r);
-    // Lets the piece layer show r, starting from what the window shows there now.
+    // Lets the piece layer show r, starting from the back image there.
     void ShowOnLayer(const CRect& r);
     // Keeps what the window shows while the back image is drawn over with no
     // full redraw to follow.
@@ -208,7 +237,10 @@ class CBoardView : public QWidget, public IBoardView {
     void HoverCell(int column, int row);
 
     CGame* m_game = nullptr;
+    // Where the window shows the held piece, and the picture that paints draw
+    // there (none after a full redraw, or once kept on the piece layer).
     CRect m_heldRect;
+    CHeldPicture m_heldPicture;
     QPoint m_pointer;
     std::optional<QPoint> m_mousePoint; // the pointer's last position over the view
     // The images live on memory that outlasts them while the window changes size.
@@ -217,7 +249,8 @@ class CBoardView : public QWidget, public IBoardView {
     CImageMemory m_backMemory;
     QImage m_pieceLayer;
     QImage m_backImage;
-    // Where the window shows the piece layer; everywhere else it shows the back image.
+    // Where the window shows the piece layer; everywhere else it shows the back
+    // image (the held piece goes over both).
     QRegion m_layerArea;
     mutable QImage m_screenPicture; // ScreenImage()'s
     // What the back image holds of the background tiles, so that a new layout
@@ -230,6 +263,8 @@ class CBoardView : public QWidget, public IBoardView {
     };
     CTiledBackground m_tiles;
     CCellGrid m_boardGrid{0, 0, 0, 0, 10, 10};
+    int m_border = 7;     // the board's frame, rings included
+    int m_slotMargin = 4; // the slots' frames
     std::vector<CCellGrid> m_slotGrids;
     CColourTable m_colours = kStartUpPieceColours;
     int m_backgroundPattern = 0;
@@ -245,6 +280,12 @@ class CBoardView : public QWidget, public IBoardView {
     // The window shows the back image with the held piece drawn on top, as it
     // does from the first RedrawAll after the background was drawn.
     bool m_screenMatchesBack = false;
+    // The back image holds a level of the fade under way: the rest of the board
+    // as it was before the clear.
+    bool m_fadeInBack = false;
+    // The back image holds an older layout than the window: a resize step drew
+    // the window's picture straight into its backing store.
+    bool m_backBehind = false;
     QBasicTimer m_animationTimer;
     // Armed while the images' memory is much larger than the window.
     QBasicTimer m_compactTimer;

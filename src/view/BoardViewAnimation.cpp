@@ -35,6 +35,8 @@ CColour SectorLight(CColour colour)
 void CBoardView::StartFade(bool on)
 {
     m_fade = on ? 1.0 : -1.0;
+    // A new clear: other sectors, another board before it.
+    m_fadeInBack = false;
     ArmAnimationTimerWhileAnimating();
     if (!on)
         RedrawBoard();
@@ -72,7 +74,7 @@ void CBoardView::AnimationTick()
         changed = true;
     }
     if (faded)
-        RedrawBoard();
+        RedrawFadeLevel();
     // The redraws above wiped the held piece where they overlapped it.
     if (changed)
         RedrawHeldPiece();
@@ -83,6 +85,7 @@ void CBoardView::DrawSlideFrame(int slot, int frame)
 {
     if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
         return;
+    CatchUpBackImage();
     const CCellGrid& grid = m_slotGrids[slot];
     const int cellWidth = grid.CellWidth();
     const int cellHeight = grid.CellHeight();
@@ -125,28 +128,60 @@ void CBoardView::DrawFadingBoard(QPainter& surface) const
     DrawClearedDiamonds(surface);
 }
 
+std::vector<CRect> CBoardView::DrawFadingSectors(QPainter& surface) const
+{
+    std::vector<CRect> drawn;
+    const CBoard& before = m_game->GetPreClearBoard();
+    const CBoard& board = m_game->GetBoard();
+    const int columns = std::min(before.m_width, m_boardGrid.columns);
+    const int rows = std::min(before.m_height, m_boardGrid.rows);
+    for (const CCellRect& sector : m_game->GetClearedRects()) {
+        CRect area;
+        // Each cell covers its whole rectangle, as the whole board's drawing leaves it.
+        for (int column = std::max(0, sector.left); column < std::min(sector.right, columns); ++column) {
+            for (int row = std::max(0, sector.top); row < std::min(sector.bottom, rows); ++row) {
+                if (before.IsEmptyAt(column, row))
+                    continue;
+                const int colourIndex = before.CellAt(column, row).Get();
+                const CColour colour = m_colours[colourIndex];
+                const bool cleared = board.IsEmptyAt(column, row);
+                DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour, colourIndex);
+                area = area.United(m_boardGrid.Cell(column, row));
+            }
+        }
+        DrawSectorDiamonds(surface, sector);
+        drawn.push_back(area);
+    }
+    return drawn;
+}
+
 void CBoardView::DrawClearedDiamonds(QPainter& surface) const
 {
+    for (const CCellRect& sector : m_game->GetClearedRects())
+        DrawSectorDiamonds(surface, sector);
+}
+
+// A diamond in the middle of every cell of the sector, inside the cell.
+void CBoardView::DrawSectorDiamonds(QPainter& surface, const CCellRect& sector) const
+{
     const CBoard& before = m_game->GetPreClearBoard();
+    const int colourIndex = before.CellAt(sector.left, sector.top).Get();
+    if (colourIndex < 0)
+        return;
     const int dx = (4 * m_boardGrid.CellWidth()) / 10;
     const int dy = (4 * m_boardGrid.CellHeight()) / 10;
     surface.save();
     surface.setRenderHint(QPainter::Antialiasing, false);
-    for (const CCellRect& sector : m_game->GetClearedRects()) {
-        const int colourIndex = before.CellAt(sector.left, sector.top).Get();
-        if (colourIndex < 0)
-            continue;
-        const QColor light = ToQColor(Faded(SectorLight(m_colours[colourIndex]), m_fade));
-        surface.setPen(QPen(light, 1));
-        surface.setBrush(light);
-        for (int column = sector.left; column < sector.right; ++column) {
-            for (int row = sector.top; row < sector.bottom; ++row) {
-                const CRect cell = m_boardGrid.Cell(column, row);
-                const int cx = (cell.left + cell.right) / 2;
-                const int cy = (cell.top + cell.bottom) / 2;
-                const QPoint corners[] = {{cx + dx, cy}, {cx, cy - dy}, {cx - dx, cy}, {cx, cy + dy}};
-                surface.drawPolygon(corners, 4);
-            }
+    const QColor light = ToQColor(Faded(SectorLight(m_colours[colourIndex]), m_fade));
+    surface.setPen(QPen(light, 1));
+    surface.setBrush(light);
+    for (int column = sector.left; column < sector.right; ++column) {
+        for (int row = sector.top; row < sector.bottom; ++row) {
+            const CRect cell = m_boardGrid.Cell(column, row);
+            const int cx = (cell.left + cell.right) / 2;
+            const int cy = (cell.top + cell.bottom) / 2;
+            const QPoint corners[] = {{cx + dx, cy}, {cx, cy - dy}, {cx - dx, cy}, {cx, cy + dy}};
+            surface.drawPolygon(corners, 4);
         }
     }
     surface.restore();

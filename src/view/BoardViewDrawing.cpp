@@ -1,6 +1,7 @@
 // The still pictures of the board view: background, frames, board, queue slots
 // and the held piece.
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <limits>
@@ -35,13 +36,25 @@ void DrawFramedField(QPainter& surface, const CRect& r, CColour topLeft, CColour
     FillRings(surface, r.Inflated(kFrameRings), outerTopLeft, outerBottomRight, kBlack, leftOut);
 }
 
+// The pattern laid from the client's top left corner over all of it.
+void DrawTiles(QPainter& surface, const QImage& tile, const CRect& client)
+{
+    if (tile.width() <= 0 || tile.height() <= 0)
+        return;
+    for (int x = 0; x < client.Width(); x += tile.width())
+        for (int y = 0; y < client.Height(); y += tile.height())
+            surface.drawImage(x, y, tile);
+}
+
 } // namespace
 
-void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fieldsDrawnNext)
+void CBoardView::DrawBackgroundAndFrames(bool fieldsDrawnNext)
 {
     // The board field is drawn over and the window no longer shows the back image.
     m_drawnCells.clear();
+    m_fadeInBack = false;
     m_screenMatchesBack = false;
+    m_backBehind = false;
     if (!HasImages())
         return;
     // A running game's new layout is followed by RedrawAll; without one the
@@ -49,13 +62,7 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fields
     if (!IsGameRunning())
         KeepShownPicture();
     const CRect client = LogicalArea(m_backImage);
-    const CRect boardField = m_boardGrid.Area().Inflated(border);
-    // Each framed field covers its rectangle and the rings around it whole, so
-    // the tiles need not go under them; the bump edge takes the outer two pixels.
-    QRegion drawnOver = QRegion(client.ToQRect()) - client.Inflated(-2).ToQRect();
-    drawnOver += boardField.Inflated(kFrameRings).ToQRect();
-    for (const CCellGrid& slot : m_slotGrids)
-        drawnOver += slot.Area().Inflated(slotMargin + kFrameRings).ToQRect();
+    const QRegion drawnOver = DrawnOverByFrames(client);
     QRegion tiled(client.ToQRect());
     if (m_tiles.pattern == m_backgroundPattern) {
         // The tiles lie where a layout of any size puts them: only what the last
@@ -71,22 +78,95 @@ void CBoardView::DrawBackgroundAndFrames(int border, int slotMargin, bool fields
 
     QPainter surface(&m_backImage);
     surface.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!tiledDirectly && tile.width() > 0 && tile.height() > 0) {
-        for (int x = 0; x < client.Width(); x += tile.width())
-            for (int y = 0; y < client.Height(); y += tile.height())
-                surface.drawImage(x, y, tile);
-    }
-    DrawBumpEdge(surface, client, palette());
+    if (!tiledDirectly)
+        DrawTiles(surface, tile, client);
+    DrawFramesAndEdge(surface, client, fieldsDrawnNext);
+}
 
-    DrawFramedField(surface, boardField, kFrameTopLeft, kFrameBottomRight,
+QRegion CBoardView::DrawnOverByFrames(const CRect& client) const
+{
+    // Each framed field covers its rectangle and the rings around it whole, so
+    // the tiles need not go under them; the bump edge takes the outer two pixels.
+    QRegion drawnOver = QRegion(client.ToQRect()) - client.Inflated(-2).ToQRect();
+    drawnOver += m_boardGrid.Area().Inflated(m_border + kFrameRings).ToQRect();
+    for (const CCellGrid& slot : m_slotGrids)
+        drawnOver += slot.Area().Inflated(m_slotMargin + kFrameRings).ToQRect();
+    return drawnOver;
+}
+
+void CBoardView::DrawFramesAndEdge(QPainter& surface, const CRect& client, bool fieldsDrawnNext) const
+{
+    DrawBumpEdge(surface, client, palette());
+    DrawFramedField(surface, m_boardGrid.Area().Inflated(m_border), kFrameTopLeft, kFrameBottomRight,
                     fieldsDrawnNext ? m_boardGrid.Area() : CRect{});
     for (std::size_t i = 0; i < m_slotGrids.size(); ++i) {
         const bool head = i == 0;
-        DrawFramedField(surface, m_slotGrids[i].Area().Inflated(slotMargin),
+        DrawFramedField(surface, m_slotGrids[i].Area().Inflated(m_slotMargin),
                         head ? kHeadSlotTopLeft : kFrameTopLeft,
                         head ? kHeadSlotBottomRight : kFrameBottomRight,
                         fieldsDrawnNext ? m_slotGrids[i].Area() : CRect{});
     }
+}
+
+bool CBoardView::PaintStraight(QPainter& painter)
+{
+    std::optional<QImage> store = StoreImage(painter);
+    if (!store)
+        return false;
+    DrawWholeLayout(*store);
+    return true;
+}
+
+std::optional<QImage> CBoardView::StoreImage(QPainter& painter) const
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const QImage& store = *static_cast<const QImage*>(device);
+    const qreal ratio = m_backImage.devicePixelRatio();
+    const QTransform transform = painter.deviceTransform();
+    const QPoint origin(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    const QRect target(origin, m_backImage.size());
+    // The store may keep an alpha channel the back image has not: every pixel
+    // drawn is opaque, so its bytes are the same.
+    if (!OpaquePixelsAlike(store.format(), m_backImage.format()) || store.depth() != 32 ||
+        store.devicePixelRatio() != ratio || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio || origin.x() != transform.dx() ||
+        origin.y() != transform.dy() || !store.rect().contains(target))
+        return std::nullopt;
+    // constBits: the store must not be copied away from under the painter.
+    auto* pixels = const_cast<uchar*>(store.constBits()) + origin.y() * store.bytesPerLine() + origin.x() * 4;
+    QImage part(pixels, target.width(), target.height(), store.bytesPerLine(), store.format());
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
+void CBoardView::DrawWholeLayout(QImage& target)
+{
+    const CRect client = LogicalArea(target);
+    const QImage& tile = BackgroundPatternTile(m_backgroundPattern);
+    const bool tiledDirectly =
+        TileDirectly(target, tile, QRegion(client.ToQRect()) - DrawnOverByFrames(client));
+    {
+        QPainter surface(&target);
+        surface.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!tiledDirectly)
+            DrawTiles(surface, tile, client);
+        DrawFramesAndEdge(surface, client, true);
+        if (m_game)
+            DrawPlainBoard(surface);
+    }
+    // The cells just drawn went to the window, not to the back image.
+    m_drawnCells.clear();
+    for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
+        PaintQueueSlotOn(target, slot);
+}
+
+void CBoardView::CatchUpBackImage()
+{
+    if (m_backBehind)
+        RedrawAll();
 }
 
 void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface)
@@ -118,13 +198,14 @@ void CBoardView::DrawPiece(const CPiece& piece, int originX, int originY, int ce
 void CBoardView::DrawPieceRows(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
                                QPainter& surface, int firstRow, int endRow) const
 {
-    DrawPieceCells(piece, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
+    DrawPieceCells(piece.m_cells, originX, originY, cellWidth, cellHeight, surface, firstRow, endRow, false);
 }
 
-void CBoardView::DrawPieceCells(const CPiece& piece, int originX, int originY, int cellWidth, int cellHeight,
-                                QPainter& surface, int firstRow, int endRow, bool dimmed) const
+void CBoardView::DrawPieceCells(const std::vector<CPieceCell>& cells, int originX, int originY, int cellWidth,
+                                int cellHeight, QPainter& surface, int firstRow, int endRow,
+                                bool dimmed) const
 {
-    for (const CPieceCell& cell : piece.m_cells) {
+    for (const CPieceCell& cell : cells) {
         if (cell.m_y < firstRow || cell.m_y >= endRow)
             continue;
         const int left = originX + cell.m_x * cellWidth;
@@ -234,6 +315,7 @@ void CBoardView::RedrawBoard()
 {
     if (!HasImages() || !m_game)
         return;
+    CatchUpBackImage();
     const CRect area = m_boardGrid.Area();
     if (m_fade <= 0.001 && m_screenMatchesBack && !m_drawnCells.empty()) {
         // Only the cells that changed are drawn again. The window shows anything
@@ -248,14 +330,32 @@ void CBoardView::RedrawBoard()
     Publish(area);
 }
 
+void CBoardView::RedrawFadeLevel()
+{
+    if (!HasImages() || !m_game)
+        return;
+    CatchUpBackImage();
+    // The game has not moved since the last level was drawn whole.
+    if (m_fade > 0.001 && m_fadeInBack && m_screenMatchesBack &&
+        !m_layerArea.intersects(m_boardGrid.Area().ToQRect())) {
+        QPainter surface(&m_backImage);
+        for (const CRect& sector : DrawFadingSectors(surface))
+            Publish(sector);
+        return;
+    }
+    RedrawBoard();
+}
+
 void CBoardView::PaintBoard()
 {
     QPainter surface(&m_backImage);
     if (m_fade > 0.001) {
         DrawFadingBoard(surface);
         m_drawnCells.clear();
+        m_fadeInBack = true;
     } else {
         DrawPlainBoard(surface);
+        m_fadeInBack = false;
     }
 }
 
@@ -263,14 +363,20 @@ void CBoardView::DrawQueueSlot(int slot)
 {
     if (!HasImages() || slot < 0 || slot >= static_cast<int>(m_slotGrids.size()))
         return;
+    CatchUpBackImage();
     PaintQueueSlot(slot);
     Publish(m_slotGrids[slot].Area());
 }
 
 void CBoardView::PaintQueueSlot(int slot)
 {
+    PaintQueueSlotOn(m_backImage, slot);
+}
+
+void CBoardView::PaintQueueSlotOn(QImage& target, int slot) const
+{
     const CCellGrid& grid = m_slotGrids[slot];
-    QPainter surface(&m_backImage);
+    QPainter surface(&target);
     FillSolid(surface, grid.Area(), kBlack);
     const CPiece* piece = m_game ? m_game->GetQueuePiece(slot) : nullptr;
     if (piece) {
@@ -283,12 +389,15 @@ void CBoardView::RedrawAll()
 {
     if (!HasImages())
         return;
+    if (m_backBehind)
+        DrawBackgroundAndFrames(m_game != nullptr);
     // The window shows all of the back image again: the held piece is wiped with it.
     if (m_game)
         PaintBoard();
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         PaintQueueSlot(slot);
     m_layerArea = QRegion();
+    m_heldPicture = {};
     m_screenMatchesBack = true;
     update();
 }
@@ -297,20 +406,23 @@ void CBoardView::RedrawHeldPiece()
 {
     if (!HasImages())
         return;
-    // Whatever lay under the last drawing shows again. One rectangle over the
-    // old drawing and the new repaints both: a paint of one rectangle copies
-    // whole lines, a paint of two goes line by line.
+    CatchUpBackImage();
+    // Whatever lay under the last drawing shows again; paints draw the new one.
     const CRect old = m_heldRect;
     m_layerArea -= old.ToQRect();
-    m_heldRect = CRect{};
-    if (m_game) {
-        const CHeldPicture picture = HeldPicture();
-        m_heldRect = picture.area;
-        ShowOnLayer(m_heldRect);
-        QPainter surface(&m_pieceLayer);
-        DrawHeldPicture(surface, picture);
+    m_heldPicture = m_game ? HeldPicture() : CHeldPicture{};
+    m_heldRect = m_heldPicture.area;
+    // One rectangle over the old drawing and the new repaints both: a paint of
+    // one rectangle copies whole lines, a paint of two goes line by line. Two
+    // that lie apart (a jump of the pointer) are repainted each alone.
+    const CRect both = old.United(m_heldRect);
+    const auto area = [](const CRect& r) { return r.IsEmpty() ? 0LL : 1LL * r.Width() * r.Height(); };
+    if (4 * (area(old) + area(m_heldRect)) < 3 * area(both)) {
+        Invalidate(old);
+        Invalidate(m_heldRect);
+    } else {
+        Invalidate(both);
     }
-    Invalidate(old.United(m_heldRect));
 }
 
 CBoardView::CHeldPicture CBoardView::HeldPicture() const
@@ -319,6 +431,7 @@ CBoardView::CHeldPicture CBoardView::HeldPicture() const
     const int cellWidth = m_boardGrid.CellWidth();
     const int cellHeight = m_boardGrid.CellHeight();
     CHeldPicture picture;
+    picture.cells = held.m_cells;
     picture.originX = m_pointer.x() - cellWidth / 2;
     picture.originY = m_pointer.y() - cellHeight / 2;
     for (const CPieceCell& cell : held.m_cells) {
@@ -343,7 +456,7 @@ CBoardView::CHeldPicture CBoardView::HeldPicture() const
 
 void CBoardView::DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const
 {
-    DrawPieceCells(m_game->GetHeldPiece(), picture.originX, picture.originY, m_boardGrid.CellWidth(),
+    DrawPieceCells(picture.cells, picture.originX, picture.originY, m_boardGrid.CellWidth(),
                    m_boardGrid.CellHeight(), surface, std::numeric_limits<int>::min(),
                    std::numeric_limits<int>::max(), picture.dimmed);
     OutlineClearedCells(surface, picture.cleared);
@@ -353,6 +466,19 @@ void CBoardView::Publish(const CRect& r)
 {
     m_layerArea -= r.ToQRect();
     Invalidate(r);
+}
+
+void CBoardView::PaintHeldPicture(QPainter& painter)
+{
+    if (m_heldPicture.area.IsEmpty())
+        return;
+    if (std::optional<QImage> store = StoreImage(painter)) {
+        QPainter surface(&*store);
+        DrawHeldPicture(surface, m_heldPicture);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawHeldPicture(painter, m_heldPicture);
 }
 
 void CBoardView::ShowOnLayer(const CRect& r)
@@ -366,6 +492,12 @@ void CBoardView::ShowOnLayer(const CRect& r)
 void CBoardView::KeepShownPicture()
 {
     ShowOnLayer(LogicalArea(m_pieceLayer));
+    // The held piece is kept with the picture; it goes when it is drawn again.
+    if (!m_heldPicture.area.IsEmpty()) {
+        QPainter surface(&m_pieceLayer);
+        DrawHeldPicture(surface, m_heldPicture);
+        m_heldPicture = {};
+    }
 }
 
 void CBoardView::Invalidate(const CRect& r)

@@ -126,10 +126,20 @@ void CopyPixels(const QImage& from, QImage& to, const CRect& r)
         std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, bytes);
 }
 
+bool OpaquePixelsAlike(QImage::Format a, QImage::Format b)
+{
+    auto opaqueAsArgb = [](QImage::Format format) {
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+               format == QImage::Format_ARGB32_Premultiplied;
+    };
+    return a == b || (opaqueAsArgb(a) && opaqueAsArgb(b));
+}
+
 bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area)
 {
     if (image.devicePixelRatio() != 1.0 || tile.devicePixelRatio() != 1.0 ||
-        image.format() != tile.format() || image.depth() != 32 || tile.isNull())
+        !OpaquePixelsAlike(image.format(), tile.format()) || image.depth() != 32 || tile.depth() != 32 ||
+        tile.isNull())
         return false;
     const int tileWidth = tile.width();
     const int tileHeight = tile.height();

@@ -84,10 +84,13 @@ QRect DevicePixels(const QImage& image, const CRect& r);
 // Copies the pixels under the logical rectangle r from one window image into
 // another of the same size, ratio and format, as they are.
 void CopyPixels(const QImage& from, QImage& to, const CRect& r);
+// Whether opaque pixels have the same bytes in both formats (RGB32 and the two
+// ARGB32 formats: 0xffRRGGBB), so that copying them as they are is drawing them.
+bool OpaquePixelsAlike(QImage::Format a, QImage::Format b);
 // Covers area of an image with copies of tile laid from its top left corner,
 // as drawImage of each copy would, but row by row straight into the pixels.
-// Only for an image and a tile of the same 32-bit format at ratio 1: false,
-// with nothing drawn, for any other.
+// Only for an image and a tile of alike 32-bit formats at ratio 1: false, with
+// nothing drawn, for any other.
 bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area);
 
 // Every pixel of r takes the colour; an empty r draws nothing.

@@ -36,6 +36,31 @@ class FadeTest : public testing::Test {
     CViewHarness m_harness;
 };
 
+// After the first level only the cleared sectors are drawn again; every level
+// must still be the picture of a whole fading board drawn at that level.
+TEST_F(FadeTest, EveryLevelIsThatOfTheWholeBoardDrawnAtIt)
+{
+    for (int tick = 1; tick <= 9; ++tick) {
+        Internals(View()).AnimationTick();
+        CBoardView fresh;
+        fresh.setAttribute(Qt::WA_DontShowOnScreen);
+        fresh.resize(View().size());
+        fresh.show();
+        fresh.SetGame(&m_harness.Game());
+        fresh.SetBoardSize(12, 12, CGame::kQueueSlots);
+        fresh.RedrawAll();
+        fresh.StartFade(true);
+        for (int i = 0; i < tick; ++i)
+            Internals(fresh).AnimationTick();
+        // The whole board at the level, as a move in the middle of a fade draws it.
+        fresh.RedrawBoard();
+        ASSERT_EQ(Internals(fresh).Fade(), Internals(View()).Fade());
+        const QRect board = Internals(fresh).BoardGrid().Area().ToQRect();
+        EXPECT_TRUE(Internals(View()).ScreenImage().copy(board) == Internals(fresh).ScreenImage().copy(board))
+            << tick;
+    }
+}
+
 TEST_F(FadeTest, TheDropItselfDrawsNothingUntilTheFirstTick)
 {
     EXPECT_EQ(Internals(View()).Fade(), 1.0);

@@ -10,10 +10,17 @@ class CBoardViewInternals {
   public:
     explicit CBoardViewInternals(CBoardView& view) : m_view(view) {}
 
-    // What the window shows: the back image with the piece layer over it, put
-    // together anew at every call.
+    // What the window shows: the back image with the piece layer and the held
+    // piece over it, put together anew at every call.
     const QImage& ScreenImage() const { return m_view.ScreenImage(); }
-    const QImage& BackImage() const { return m_view.m_backImage; }
+    // Brought up to date first when the last paint drew straight into the window.
+    const QImage& BackImage() const
+    {
+        m_view.CatchUpBackImage();
+        return m_view.m_backImage;
+    }
+    // The last paint drew a new layout straight into the window, not into the back image.
+    bool IsBackImageBehind() const { return m_view.m_backBehind; }
     const CCellGrid& BoardGrid() const { return m_view.m_boardGrid; }
     const std::vector<CCellGrid>& SlotGrids() const { return m_view.m_slotGrids; }
     CRect HeldRect() const { return m_view.m_heldRect; }

@@ -86,6 +86,23 @@ TEST_F(HiDpiBoardTest, AOnePixelGridLineIsTwoDevicePixelsOfExactlyItsColour)
 
 // The red cell at (1, 0): its bevel rings, pixel for pixel, are the rings the
 // same drawing gives at ratio 1, each logical pixel doubled, nothing blended.
+// A resize step paints straight into a window of device pixels, as a fresh
+// drawing shows it, and the held piece after it.
+TEST_F(HiDpiBoardTest, AResizeStepPaintsStraightIntoAWindowOfDevicePixels)
+{
+    CBoardView& view = m_harness.View();
+    view.resize(806, 574);
+    ASSERT_TRUE(Internals(view).IsBackImageBehind());
+    const QImage painted = PaintedIntoAWindow(view, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(Internals(view).IsBackImageBehind());
+    EXPECT_EQ(painted.size(), QSize(1612, 1148));
+    EXPECT_TRUE(painted == FreshScreenImage(view, m_harness.Game()));
+    m_harness.Click(m_harness.SlotCentre(0));
+    m_harness.Move(m_harness.CellCentre(4, 4));
+    EXPECT_TRUE(PaintedIntoAWindow(view, QImage::Format_ARGB32_Premultiplied) ==
+                Internals(view).ScreenImage());
+}
+
 TEST_F(HiDpiBoardTest, ACellsBevelIsTheRatioOneBevelDoubled)
 {
     const CRect cell = Internals(View()).BoardGrid().Cell(1, 0);

@@ -1,6 +1,7 @@
-// The window shows the back image with the piece layer over it: what a paint
-// delivers is the screen image, in a whole repaint and in a partial one, and
-// a new layout while no game runs leaves the shown picture as it was.
+// The window shows the back image with the piece layer and the held piece over
+// it: what a paint delivers is the screen image, in a whole repaint and in a
+// partial one, also when a resize step paints straight into the window, and a
+// new layout while no game runs leaves the shown picture as it was.
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -50,11 +51,48 @@ TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
             const QImage whole = Painted(view, QRegion(view.rect()));
             EXPECT_TRUE(whole == Internals(view).ScreenImage())
                 << showClears << " at " << to.x() << ", " << to.y();
+            // The held piece goes straight into a window that keeps an alpha channel too.
+            EXPECT_TRUE(PaintedIntoAWindow(view, QImage::Format_ARGB32_Premultiplied) ==
+                        Internals(view).ScreenImage())
+                << showClears << " at " << to.x() << ", " << to.y();
             // Two rectangles, as a move leaves them: the old drawing and the new.
             const QRegion part = QRegion(before.ToQRect()) + Internals(view).HeldRect().ToQRect();
             EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part))
                 << showClears << " at " << to.x() << ", " << to.y();
         }
+    }
+}
+
+TEST(PieceLayer, AResizeStepPaintsStraightIntoTheWindowWhatAFreshDrawingShows)
+{
+    for (bool symbols : {false, true}) {
+        CViewHarness harness;
+        harness.Load(StandardGame());
+        CBoardView& view = harness.View();
+        view.SetColourSymbols(symbols);
+        harness.Click(harness.SlotCentre(0));
+        harness.Move(harness.CellCentre(2, 3));
+        // Steps that keep the cells' size and steps that change it, smaller and larger.
+        for (QSize size : {QSize(806, 574), QSize(803, 571), QSize(700, 500), QSize(1000, 700)}) {
+            view.resize(size);
+            ASSERT_EQ(view.size(), size);
+            ASSERT_TRUE(Internals(view).IsBackImageBehind()) << size.width();
+            const QImage expected = FreshScreenImage(view, harness.Game());
+            for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                EXPECT_TRUE(PaintedIntoAWindow(view, format) == expected) << symbols << " " << size.width();
+                EXPECT_TRUE(Internals(view).IsBackImageBehind());
+            }
+            // A paint of a part (an expose) brings the back image up to date first.
+            const QRegion part(harness.CellCentre(1, 1).x(), 20, 200, 100);
+            EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part)) << size.width();
+            EXPECT_FALSE(Internals(view).IsBackImageBehind());
+            EXPECT_TRUE(Internals(view).ScreenImage() == expected) << symbols << " " << size.width();
+        }
+        // The held piece comes back at the next move, drawn over the new layout.
+        harness.Move(harness.CellCentre(4, 4));
+        EXPECT_FALSE(Internals(view).HeldRect().IsEmpty());
+        EXPECT_TRUE(PaintedIntoAWindow(view, QImage::Format_ARGB32_Premultiplied) ==
+                    Internals(view).ScreenImage());
     }
 }
 

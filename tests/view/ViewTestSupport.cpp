@@ -129,4 +129,33 @@ Rgb3 CellMiddle(const CBoardView& view, int column, int row)
     return PixelAt(Internals(view).ScreenImage(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
 }
 
+QImage FreshScreenImage(const CBoardView& view, CGame& game)
+{
+    CBoardView fresh;
+    fresh.setAttribute(Qt::WA_DontShowOnScreen);
+    fresh.resize(view.size());
+    fresh.show();
+    fresh.SetGame(&game);
+    fresh.Colours() = view.Colours();
+    fresh.SetColourSymbols(view.ColourSymbols());
+    const CBoard& board = game.GetBoard();
+    fresh.SetBoardSize(board.m_width, board.m_height, CGame::kQueueSlots);
+    fresh.RedrawAll();
+    return Internals(fresh).ScreenImage().copy();
+}
+
+QImage PaintedIntoAWindow(CBoardView& view, QImage::Format format, int margin)
+{
+    const qreal ratio = view.devicePixelRatioF();
+    const QSize margins(2 * margin, 2 * margin);
+    QImage window((view.size() + margins) * ratio, format);
+    window.setDevicePixelRatio(ratio);
+    window.fill(qRgb(1, 2, 3));
+    view.render(&window, QPoint(margin, margin));
+    QImage part = window.copy(QRect(QPoint(margin, margin) * ratio, view.size() * ratio))
+                      .convertToFormat(QImage::Format_RGB32);
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
 } // namespace zantrel::test

@@ -80,5 +80,12 @@ namespace zantrel::test {
 std::array<Rgb3, 5> SlotColumn(const CBoardView& view, int slot, int column = 2);
 // The pixel in the middle of a board cell.
 Rgb3 CellMiddle(const CBoardView& view, int column, int row);
+// What a second view of the game, of the view's size, colours and symbols, shows
+// when it draws everything afresh, no piece held.
+QImage FreshScreenImage(const CBoardView& view, CGame& game);
+// What a whole paint of the view delivers into a window of the format, ratio and
+// margin around the view (the view lying at (margin, margin)), as the window
+// shows it: the view's part alone.
+QImage PaintedIntoAWindow(CBoardView& view, QImage::Format format, int margin = 9);
 
 } // namespace zantrel::test

@@ -132,7 +132,7 @@ class CReplayReader {
         if (!NextLine(line))
             return false;
         if (line.substr(0, key.size()) != key || (line.size() > key.size() && line[key.size()] != ' '))
-            return Fail("\"" + std::string(key) + "\" expected");
+            return Fail(std::string(1, '"').append(key).append("\" expected"));
         rest = line.size() > key.size() ? line.substr(key.size() + 1) : std::string_view{};
         return true;
     }
@@ -234,10 +234,14 @@ std::string FormatReplay(const CReplay& replay)
     text += LevelLines(replay.level);
     text += "seed " + std::to_string(replay.seed) + "\n";
     for (const CReplayInput& input : replay.inputs) {
-        text += std::to_string(input.time) + " " + std::string(MoveWord(input.move));
+        // Appended piece by piece: GCC 12 warns falsely of "literal" + std::string.
+        text.append(std::to_string(input.time)).append(1, ' ').append(MoveWord(input.move));
         if (input.move == EReplayMove::Drop)
-            text += " " + std::to_string(input.column) + " " + std::to_string(input.row);
-        text += "\n";
+            text.append(1, ' ')
+                .append(std::to_string(input.column))
+                .append(1, ' ')
+                .append(std::to_string(input.row));
+        text += '\n';
     }
     return text;
 }

@@ -182,6 +182,10 @@ class CBoardView : public QWidget, public IBoardView {
     // Draws the cells whose colour differs from what the back image shows; their areas.
     std::vector<CRect> RedrawChangedCells();
     void DrawFadingBoard(QPainter& surface) const;
+    // A cell of the board before the clear, faded where the clear emptied it;
+    // false for a cell that was empty, which is left as it is.
+    bool DrawFadingCell(QPainter& surface, const CBoard& before, const CBoard& board, int column,
+                        int row) const;
     // A tick's new fading level: only the cleared sectors again when the back
     // image holds the last level, else the whole board.
     void RedrawFadeLevel();

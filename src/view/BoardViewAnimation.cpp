@@ -108,6 +108,18 @@ void CBoardView::DrawSlideFrame(int slot, int frame)
     Publish(grid.Area());
 }
 
+bool CBoardView::DrawFadingCell(QPainter& surface, const CBoard& before, const CBoard& board, int column,
+                                int row) const
+{
+    if (before.IsEmptyAt(column, row))
+        return false;
+    const int colourIndex = before.CellAt(column, row).Get();
+    const CColour colour = m_colours[colourIndex];
+    const bool cleared = board.IsEmptyAt(column, row);
+    DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour, colourIndex);
+    return true;
+}
+
 void CBoardView::DrawFadingBoard(QPainter& surface) const
 {
     DrawEmptyBoardField(surface);
@@ -117,12 +129,7 @@ void CBoardView::DrawFadingBoard(QPainter& surface) const
     const int rows = std::min(before.m_height, m_boardGrid.rows);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            if (before.IsEmptyAt(column, row))
-                continue;
-            const int colourIndex = before.CellAt(column, row).Get();
-            const CColour colour = m_colours[colourIndex];
-            const bool cleared = board.IsEmptyAt(column, row);
-            DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour, colourIndex);
+            DrawFadingCell(surface, before, board, column, row);
         }
     }
     DrawClearedDiamonds(surface);
@@ -140,13 +147,8 @@ std::vector<CRect> CBoardView::DrawFadingSectors(QPainter& surface) const
         // Each cell covers its whole rectangle, as the whole board's drawing leaves it.
         for (int column = std::max(0, sector.left); column < std::min(sector.right, columns); ++column) {
             for (int row = std::max(0, sector.top); row < std::min(sector.bottom, rows); ++row) {
-                if (before.IsEmptyAt(column, row))
-                    continue;
-                const int colourIndex = before.CellAt(column, row).Get();
-                const CColour colour = m_colours[colourIndex];
-                const bool cleared = board.IsEmptyAt(column, row);
-                DrawBoardCell(surface, column, row, cleared ? Faded(colour, m_fade) : colour, colourIndex);
-                area = area.United(m_boardGrid.Cell(column, row));
+                if (DrawFadingCell(surface, before, board, column, row))
+                    area = area.United(m_boardGrid.Cell(column, row));
             }
         }
         DrawSectorDiamonds(surface, sector);

@@ -40,11 +40,14 @@ void CMainWindow::OnLevelSelected(int item)
 void CMainWindow::AddNewLevel()
 {
     if (m_levels.IsFull()) {
-        QMessageBox::information(
-            this, tr("Zantrel!"),
-            tr("The level list holds %n levels, as many as it can. Delete a level before "
-               "you add another.",
-               nullptr, kMaxLevelCount));
+        QMessageBox box(QMessageBox::Information, tr("Zantrel!"),
+                        tr("The level list holds %n levels, as many as it can. Delete a level before "
+                           "you add another.",
+                           nullptr, kMaxLevelCount),
+                        QMessageBox::Ok, this, kCaptionSystemMenuAndCloseBox);
+        KeepShownWhileOpen(box);
+        CentreOnOwnerFrame(box);
+        box.exec();
         return;
     }
     CGameDesignDialog dialog(this);

@@ -276,6 +276,7 @@ void CMainWindow::WatchReplayFile(const QString& fileName)
         QMessageBox box(QMessageBox::Warning, tr("Zantrel!"), text, QMessageBox::Ok, this,
                         kCaptionSystemMenuAndCloseBox);
         KeepShownWhileOpen(box);
+        CentreOnOwnerFrame(box);
         box.exec();
         return;
     }

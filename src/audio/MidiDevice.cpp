@@ -50,14 +50,14 @@ CMidiDevice::CMidiDevice(std::filesystem::path soundFont, std::function<void()> 
 CMidiDevice::~CMidiDevice()
 {
     Close();
-    for (std::future<void>& load : m_closedLoads)
-        load.wait();
+    // The worker loads in turn, so the last load posted ends after every other.
+    if (m_lastLoad.valid())
+        m_lastLoad.wait();
 }
 
 bool CMidiDevice::Open(const std::string& path)
 {
     Close();
-    ForgetFinishedLoads();
     std::optional<std::vector<std::uint8_t>> bytes = ReadSongFile(path, kMaxSongFileBytes);
     if (!bytes)
         return false;
@@ -75,7 +75,7 @@ bool CMidiDevice::Open(const std::string& path)
     m_song = std::move(song);
     m_song->bytes = std::move(*bytes);
     m_loading = true;
-    m_songLoad =
+    m_lastLoad =
         CAudioWorker::Instance().Post([load = m_song, notify = m_notifyLoaded, font = m_soundFont]() mutable {
             SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
             Mix_Music* music = nullptr;
@@ -140,8 +140,8 @@ void CMidiDevice::FinishLoading()
 
 void CMidiDevice::WaitUntilLoaded()
 {
-    if (m_songLoad.valid())
-        m_songLoad.wait();
+    if (m_loading && m_lastLoad.valid())
+        m_lastLoad.wait();
     FinishLoading();
 }
 
@@ -182,21 +182,12 @@ void CMidiDevice::Close()
         Mix_HaltMusic();
     m_music = nullptr;
     m_song.reset();
-    if (m_songLoad.valid())
-        m_closedLoads.push_back(std::move(m_songLoad));
     m_loading = false;
     m_failed = false;
     m_open = false;
     m_playWanted = false;
     m_started = false;
     m_seconds = 0.0;
-}
-
-void CMidiDevice::ForgetFinishedLoads()
-{
-    std::erase_if(m_closedLoads, [](const std::future<void>& load) {
-        return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
 }
 
 } // namespace zantrel

@@ -7,7 +7,6 @@
 #include <future>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "AudioModule.h"
 
@@ -60,7 +59,6 @@ class CMidiDevice : public IMidiSynthesizer {
 
     // The frames the mixer has handed the device since the song started.
     std::uint64_t FramesPlayed() const;
-    void ForgetFinishedLoads();
 
     std::filesystem::path m_soundFont;
     bool m_haveSoundFont = false;
@@ -77,9 +75,8 @@ class CMidiDevice : public IMidiSynthesizer {
     Clock::time_point m_startTime;
     std::uint64_t m_startFrame = 0;
 
-    std::future<void> m_songLoad; // the worker's load of the open song
-    // Loads of songs closed while loading, not yet done.
-    std::vector<std::future<void>> m_closedLoads;
+    // The worker's last load: of the open song, or of one closed while loading.
+    std::future<void> m_lastLoad;
 };
 
 } // namespace zantrel

@@ -37,8 +37,6 @@ class CGameEndKeeper : public IGameRecorder {
     std::optional<CReplay> m_ended;
 };
 
-} // namespace
-
 CReplayInput RandomInput(std::mt19937& random, const CLevel& level)
 {
     CReplayInput input;
@@ -59,6 +57,8 @@ CReplayInput RandomInput(std::mt19937& random, const CLevel& level)
     }
     return input;
 }
+
+} // namespace
 
 CReplay PlayRandomGame(const CLevel& level, std::uint32_t seed, std::mt19937& random, int maxInputs)
 {

@@ -61,4 +61,9 @@ QString EnterGameFolder(const QString& folder, const QString& shippedData)
     return {};
 }
 
+std::filesystem::path GameFolder()
+{
+    return QDir::currentPath().toStdString();
+}
+
 } // namespace zantrel

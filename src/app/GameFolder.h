@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace zantrel {
 
@@ -16,5 +17,8 @@ QString UserGameFolder();
 // not have yet (never replacing one that is there) and makes it the working
 // directory. Returns an empty string, or what went wrong.
 QString EnterGameFolder(const QString& folder, const QString& shippedData);
+
+// The folder the game plays in: the working directory, once entered.
+std::filesystem::path GameFolder();
 
 } // namespace zantrel

@@ -3,9 +3,12 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AudioSession.h"
@@ -155,6 +158,9 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     CWindowPlacement CurrentPlacement() const;
     CPrefsRecord CurrentPrefs() const;
     CMusicPrefs CurrentMusicPrefs() const;
+    using CFileBytes = std::pair<const char*, std::vector<std::uint8_t>>;
+    // The four files' names and bytes as the window would write them now.
+    std::array<CFileBytes, 4> CurrentFileBytes();
     void WriteFiles();
     // While the game runs: the files whose bytes changed since they were last
     // written, and the settings values, as the exit writes them.
@@ -211,7 +217,7 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     bool m_challengeFileFound = false;         // there at start-up, so it is written at exit
     std::optional<CDate> m_challengeDate;      // while a day's challenge is played
     std::vector<std::string> m_damagedReplays; // found at start-up, told once
-    CReplayPlayback* m_playback = nullptr; // while a recording is watched
+    CReplayPlayback* m_playback = nullptr;     // while a recording is watched
 };
 
 } // namespace zantrel

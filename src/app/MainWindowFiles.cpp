@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "GameFolder.h"
 #include "LockFiles.h"
 #include "MainWindow.h"
 #include "OptionCommands.h"
@@ -40,11 +41,6 @@ bool ReadSwitch(const QString& key)
 {
     const QString text = QSettings().value(key).toString().trimmed().toLower();
     return text == QStringLiteral("true") || text == QStringLiteral("1");
-}
-
-std::filesystem::path GameFolder()
-{
-    return QDir::currentPath().toStdString();
 }
 
 int ReadSetting(const char* key, int fallback)
@@ -172,14 +168,23 @@ CMusicPrefs CMainWindow::CurrentMusicPrefs() const
     return prefs;
 }
 
+std::array<CMainWindow::CFileBytes, 4> CMainWindow::CurrentFileBytes()
+{
+    // In the order the exit writes them.
+    return {{
+        {kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs())},
+        {kPrefsFileName, PrefsFileBytes(CurrentPrefs())},
+        {kLevelFileName, LevelFileBytes(m_levels)},
+        {kGameFileName, SavedGameBytes(m_game)},
+    }};
+}
+
 void CMainWindow::WriteFiles()
 {
     // Each file stands alone: a failure leaves the old file and goes on. A
     // damaged file is kept before it is replaced; an unreadable one stays.
-    m_fileKeeper->Write(kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs()));
-    m_fileKeeper->Write(kPrefsFileName, PrefsFileBytes(CurrentPrefs()));
-    m_fileKeeper->Write(kLevelFileName, LevelFileBytes(m_levels));
-    m_fileKeeper->Write(kGameFileName, SavedGameBytes(m_game));
+    for (const auto& [name, bytes] : CurrentFileBytes())
+        m_fileKeeper->Write(name, bytes);
     WriteChallengeFile();
     KeepRecordingInProgress();
 }
@@ -188,16 +193,12 @@ void CMainWindow::SaveChangedFiles()
 {
     if (m_destroyed)
         return;
-    // In the exit's order, and only what differs from what the files hold.
-    const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
-        {kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs())},
-        {kPrefsFileName, PrefsFileBytes(CurrentPrefs())},
-        {kLevelFileName, LevelFileBytes(m_levels)},
-        {kGameFileName, SavedGameBytes(m_game)},
-    };
-    for (const auto& [name, bytes] : files)
+    // Only what differs from what the files hold; the recording goes with the
+    // saved game, so that a game resumed after a kill is still recorded.
+    for (const auto& [name, bytes] : CurrentFileBytes())
         if (!m_fileKeeper->Holds(name, bytes))
             m_fileKeeper->Write(name, bytes);
+    KeepRecordingInProgress();
     if (const CSettingsValues values = CurrentSettings(); values != m_savedSettings) {
         WriteSettings(values);
         m_savedSettings = values;
@@ -211,8 +212,13 @@ void CMainWindow::SaveLevelFile()
 
 void CMainWindow::OnHighScoreTableChanged(const CHighScoreTable& table)
 {
-    // The game takes the table only once the dialog has returned; the list's
-    // entry takes it now, as it would at the exit.
+    // The game takes the table only once the dialog has returned; the day's
+    // or the list's entry takes it now, as it would at the exit.
+    if (m_challengeDate) {
+        m_challengeTables[*m_challengeDate] = table;
+        WriteChallengeFile();
+        return;
+    }
     CLevel playing = m_game.m_level;
     playing.SetHighScores(table);
     if (m_levels.StoreBackScores(playing))
@@ -221,10 +227,8 @@ void CMainWindow::OnHighScoreTableChanged(const CHighScoreTable& table)
 
 void CMainWindow::StartSavingChanges()
 {
-    m_fileKeeper->NoteHeld(kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs()));
-    m_fileKeeper->NoteHeld(kPrefsFileName, PrefsFileBytes(CurrentPrefs()));
-    m_fileKeeper->NoteHeld(kLevelFileName, LevelFileBytes(m_levels));
-    m_fileKeeper->NoteHeld(kGameFileName, SavedGameBytes(m_game));
+    for (const auto& [name, bytes] : CurrentFileBytes())
+        m_fileKeeper->NoteHeld(name, bytes);
     m_savedSettings = CurrentSettings();
     m_delayedSave = std::make_unique<CDelayedSave>([this] { SaveChangedFiles(); });
 }

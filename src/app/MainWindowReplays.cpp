@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "GameFolder.h"
 #include "MainWindow.h"
 #include "ReplayPlayback.h"
 #include "dialogs/DialogFrame.h"
@@ -21,11 +22,6 @@
 namespace zantrel {
 
 namespace {
-
-std::filesystem::path GameFolder()
-{
-    return QDir::currentPath().toStdString();
-}
 
 std::filesystem::path ReplayPath(const std::string& name)
 {
@@ -148,20 +144,12 @@ void CMainWindow::OnScoreRecorded(const CReplay& replay, int entry, const CHighS
     const std::string name = ReplayFileName(m_game.m_level, table, entry);
     if (!name.empty())
         StoreReplayFile(ReplayPath(name), replay);
-    if (m_challengeDate) {
-        m_challengeTables[*m_challengeDate] = table;
-        WriteChallengeFile();
-    }
     PruneReplayFiles();
 }
 
 void CMainWindow::ShowHighScores()
 {
     m_game.ShowHighScores();
-    if (m_challengeDate) {
-        m_challengeTables[*m_challengeDate] = m_game.m_level.GetHighScores();
-        WriteChallengeFile();
-    }
     // Clear Scores takes the recordings with the scores.
     PruneReplayFiles();
 }

@@ -38,7 +38,7 @@ QString RowText(int row, const CWatchEntry& entry)
 
 CWatchHighScoresDialog::CWatchHighScoresDialog(const QString& title, const std::vector<CWatchEntry>& entries,
                                                QWidget* parent)
-    : QDialog(parent, kCaptionSystemMenuAndCloseBox), m_entries(entries)
+    : QDialog(parent, kCaptionSystemMenuAndCloseBox)
 {
     KeepShownWhileOpen(*this);
     setWindowTitle(tr("Watch High Scores"));
@@ -53,9 +53,9 @@ CWatchHighScoresDialog::CWatchHighScoresDialog(const QString& title, const std::
     m_list = new QListWidget(this);
     m_list->setGeometry(units.Rect(7, 19, 186, 58));
     m_list->setAccessibleName(tr("High scores"));
-    for (std::size_t row = 0; row < m_entries.size(); ++row) {
-        auto* item = new QListWidgetItem(RowText(static_cast<int>(row), m_entries[row]), m_list);
-        if (m_entries[row].recording != CWatchEntry::ERecording::Playable)
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        auto* item = new QListWidgetItem(RowText(static_cast<int>(row), entries[row]), m_list);
+        if (entries[row].recording != CWatchEntry::ERecording::Playable)
             item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
     }
 

@@ -50,7 +50,6 @@ class CWatchHighScoresDialog : public QDialog {
     void OnSelectionChanged();
     void OnWatch();
 
-    std::vector<CWatchEntry> m_entries;
     int m_chosen = -1;
     QLabel* m_title = nullptr;
     QListWidget* m_list = nullptr;

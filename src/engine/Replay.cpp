@@ -2,8 +2,6 @@
 
 namespace zantrel {
 
-namespace {
-
 bool SameRules(const CLevel& a, const CLevel& b)
 {
     return a.m_shapeSet == b.m_shapeSet && a.m_twoColourPercent == b.m_twoColourPercent &&
@@ -11,8 +9,6 @@ bool SameRules(const CLevel& a, const CLevel& b)
            a.m_boardSize == b.m_boardSize && a.m_rectWidth == b.m_rectWidth &&
            a.m_rectHeight == b.m_rectHeight && a.m_extraEvil == b.m_extraEvil && a.GetName() == b.GetName();
 }
-
-} // namespace
 
 bool CReplay::operator==(const CReplay& other) const
 {

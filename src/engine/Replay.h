@@ -22,6 +22,9 @@ struct CReplayInput {
     bool operator==(const CReplayInput&) const = default;
 };
 
+// Whether two levels deal and score alike: the same name and every rule.
+bool SameRules(const CLevel& a, const CLevel& b);
+
 // One game as it was played: its level, the random state it was dealt from,
 // and every input that took effect. Its final score and the name entered
 // with it come from the high-score table it went into.

@@ -109,16 +109,9 @@ std::optional<std::uint32_t> ResumedRandomState(const CReplay& recording, const 
         game.PutBackHeldPiece();
         putBack = true;
     }
-    const CLevel& level = saved.m_level;
-    const CLevel& played = game.m_level;
-    const bool sameRules =
-        level.GetName() == played.GetName() && level.m_shapeSet == played.m_shapeSet &&
-        level.m_twoColourPercent == played.m_twoColourPercent &&
-        level.m_evilPercent == played.m_evilPercent && level.m_colourCount == played.m_colourCount &&
-        level.m_boardSize == played.m_boardSize && level.m_rectWidth == played.m_rectWidth &&
-        level.m_rectHeight == played.m_rectHeight && level.m_extraEvil == played.m_extraEvil;
-    if (!sameRules || saved.GetMode() != kModeChoosing || !(saved.GetBoard() == game.GetBoard()) ||
-        saved.GetScore() != game.GetScore() || saved.GetQueueLength() != game.GetQueueLength())
+    if (!SameRules(saved.m_level, game.m_level) || saved.GetMode() != kModeChoosing ||
+        !(saved.GetBoard() == game.GetBoard()) || saved.GetScore() != game.GetScore() ||
+        saved.GetQueueLength() != game.GetQueueLength())
         return std::nullopt;
     for (int i = 0; i < game.GetQueueLength(); ++i)
         if (saved.GetQueuePiece(i)->m_cells != game.GetQueuePiece(i)->m_cells)

@@ -179,9 +179,9 @@ void CBoardView::DrawSectorDiamonds(QPainter& surface, const CCellRect& sector) 
     surface.setBrush(light);
     for (int column = sector.left; column < sector.right; ++column) {
         for (int row = sector.top; row < sector.bottom; ++row) {
-            const CRect cell = m_boardGrid.Cell(column, row);
-            const int cx = (cell.left + cell.right) / 2;
-            const int cy = (cell.top + cell.bottom) / 2;
+            const QPoint centre = CellCentre(column, row);
+            const int cx = centre.x();
+            const int cy = centre.y();
             const QPoint corners[] = {{cx + dx, cy}, {cx, cy - dy}, {cx - dx, cy}, {cx, cy + dy}};
             surface.drawPolygon(corners, 4);
         }

@@ -54,7 +54,7 @@ void CBoardView::HoverCell(int column, int row)
 {
     std::tie(column, row) =
         KeptOnBoard(m_game->GetHeldPiece(), column, row, m_boardGrid.columns, m_boardGrid.rows);
-    const QPoint point = CentreOf(m_boardGrid.Cell(column, row));
+    const QPoint point = CellCentre(column, row);
     m_game->OnBoardMouseMove(point.x(), point.y());
 }
 
@@ -63,9 +63,7 @@ void CBoardView::OnEnterKey()
     if (!m_game || m_slotGrids.empty())
         return;
     if (m_game->GetMode() == kModeHolding) {
-        const auto [column, row] = CellFromPoint(m_pointer.x(), m_pointer.y());
-        if (column >= 0)
-            m_game->DropHeldPieceAt(column, row);
+        ClickAt(m_pointer);
         return;
     }
     TakeFromQueueAt(CentreOf(m_slotGrids.front().Area()));

@@ -24,6 +24,7 @@
 #include "engine/SavedGameBytes.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
+#include "files/ReplayFile.h"
 #include "support/TimerIntervals.h"
 #include "view/BoardView.h"
 
@@ -154,6 +155,21 @@ TEST_F(MainWindowSaves, AnOptionChangedWhileRunningReachesTheSettingsAtTheTick)
     EXPECT_FALSE(Setting(test::kPrefFlagsKey).isValid());
     Saver().OnTick();
     EXPECT_EQ(Setting(test::kPrefFlagsKey).toInt(), kDefaultPrefFlags & ~kPrefSound);
+}
+
+// The recording in progress is kept with the saved game, so that a game
+// resumed after a kill goes on being recorded.
+TEST_F(MainWindowSaves, TheTickKeepsTheRecordingInProgressWithTheSavedGame)
+{
+    std::filesystem::create_directory(Folder() / "replays");
+    CMainWindow& window = OpenWindow();
+    test::TakePiece(window);
+    Saver().OnTick();
+    EXPECT_TRUE(Has(kGameFileName));
+    const CReplayFile file = LoadReplayFile(Folder() / "replays" / kRecordingInProgressName);
+    ASSERT_EQ(file.condition, EFileCondition::Whole);
+    ASSERT_FALSE(file.replay->inputs.empty());
+    EXPECT_EQ(file.replay->inputs.back().move, EReplayMove::Take);
 }
 
 TEST_F(MainWindowSaves, ATickDuringAModalDialogWaitsForItsEnd)

@@ -32,24 +32,26 @@ struct CTile {
     std::atomic<bool> drawn = false;
 };
 
-std::array<QImage, kBackgroundPatternCount>& DrawnTiles()
-{
-    static std::array<QImage, kBackgroundPatternCount> tiles;
-    return tiles;
-}
+struct CTileStore {
+    std::array<QImage, kBackgroundPatternCount> tiles;
+    std::array<CTile, kBackgroundPatternCount> states;
+    // Last, so that at exit a drawing still under way ends before the tiles go.
+    std::array<std::future<void>, kBackgroundPatternCount> drawings;
+};
 
-CTile& TileState(int index)
+CTileStore& TileStore()
 {
-    static std::array<CTile, kBackgroundPatternCount> states;
-    return states.at(static_cast<std::size_t>(index));
+    static CTileStore store;
+    return store;
 }
 
 } // namespace
 
 const QImage& BackgroundPatternTile(int index)
 {
-    CTile& state = TileState(index);
-    QImage& tile = DrawnTiles().at(index);
+    CTileStore& store = TileStore();
+    CTile& state = store.states.at(static_cast<std::size_t>(index));
+    QImage& tile = store.tiles.at(static_cast<std::size_t>(index));
     // A caller that comes while another thread draws the tile waits for it.
     std::call_once(state.drawing, [&] {
         tile = MakeBackgroundPattern(index);
@@ -60,13 +62,12 @@ const QImage& BackgroundPatternTile(int index)
 
 bool IsBackgroundPatternTileDrawn(int index)
 {
-    return TileState(index).drawn;
+    return TileStore().states.at(static_cast<std::size_t>(index)).drawn;
 }
 
 void PrepareBackgroundPatternTile(int index)
 {
-    static std::array<std::future<void>, kBackgroundPatternCount> drawings;
-    std::future<void>& drawing = drawings.at(static_cast<std::size_t>(index));
+    std::future<void>& drawing = TileStore().drawings.at(static_cast<std::size_t>(index));
     if (drawing.valid() || IsBackgroundPatternTileDrawn(index))
         return;
     try {
@@ -80,7 +81,7 @@ const std::array<QImage, kBackgroundPatternCount>& BackgroundPatternTiles()
 {
     for (int i = 0; i < kBackgroundPatternCount; ++i)
         BackgroundPatternTile(i);
-    return DrawnTiles();
+    return TileStore().tiles;
 }
 
 QImage MakeBackgroundPattern(int index)

@@ -202,7 +202,7 @@ void CBoardView::paintEvent(QPaintEvent* event)
     for (const QRect& r : backPart)
         backArea += 1LL * r.width() * r.height();
     const QRect bounds = backPart.boundingRect();
-    if (4 * backArea >= 3LL * bounds.width() * bounds.height()) {
+    if (!IsMostlyGaps(backArea, 1LL * bounds.width() * bounds.height())) {
         if (!backPart.isEmpty())
             copy(m_backImage, event->rect());
     } else {
@@ -302,7 +302,9 @@ void CBoardView::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPoint point = PixelOf(*event);
     m_mousePoint = point;
+    m_pointerMoving = true;
     m_game->OnBoardMouseMove(point.x(), point.y());
+    m_pointerMoving = false;
 }
 
 void CBoardView::CompactImages()
@@ -324,6 +326,8 @@ void CBoardView::timerEvent(QTimerEvent* event)
         OnTimer(kAnimationTimerId);
     else if (event->timerId() == m_compactTimer.timerId())
         CompactImages();
+    else if (event->timerId() == m_heldFrameTimer.timerId())
+        ShowHeldPicture();
     else
         QWidget::timerEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
@@ -230,6 +231,14 @@ class CBoardView : public QWidget, public IBoardView {
     // full redraw to follow.
     void KeepShownPicture();
     void Invalidate(const CRect& r);
+    // Repaints the held piece where the window showed it and where it is now.
+    void ShowHeldPicture();
+    // A paint of parts whose areas add up to covered, within bounds of
+    // boundsArea, goes part by part instead of as one rectangle: every copy has
+    // a cost of its own, but so has every pixel of the gaps.
+    static bool IsMostlyGaps(long long covered, long long boundsArea) { return 4 * covered < 3 * boundsArea; }
+    // How long the screen shows a frame.
+    qint64 FrameMs() const;
     // A left click: on queue slot 0 it takes the head of the queue, with the
     // pointer there; on a board cell it drops the held piece there.
     void ClickAt(QPoint point);
@@ -241,10 +250,18 @@ class CBoardView : public QWidget, public IBoardView {
     void HoverCell(int column, int row);
 
     CGame* m_game = nullptr;
-    // Where the window shows the held piece, and the picture that paints draw
-    // there (none after a full redraw, or once kept on the piece layer).
+    // Where paints draw the held piece, and the picture they draw there (none
+    // after a full redraw, or once kept on the piece layer).
     CRect m_heldRect;
     CHeldPicture m_heldPicture;
+    // Pointer moves come far more often than the screen shows frames: while the
+    // pointer moves, the window is asked to show the held piece where it is at
+    // most once a frame, the timer bringing the last move's picture. Until
+    // then it may show the piece where it last asked, m_shownHeldRect.
+    bool m_pointerMoving = false;
+    CRect m_shownHeldRect;
+    QElapsedTimer m_sinceHeldShown;
+    QBasicTimer m_heldFrameTimer;
     QPoint m_pointer;
     std::optional<QPoint> m_mousePoint; // the pointer's last position over the view
     // The images live on memory that outlasts them while the window changes size.

@@ -2,6 +2,7 @@
 // and the held piece.
 
 #include <QPaintEngine>
+#include <QScreen>
 #include <QPainter>
 #include <algorithm>
 #include <limits>
@@ -408,21 +409,44 @@ void CBoardView::RedrawHeldPiece()
         return;
     CatchUpBackImage();
     // Whatever lay under the last drawing shows again; paints draw the new one.
-    const CRect old = m_heldRect;
-    m_layerArea -= old.ToQRect();
+    m_layerArea -= m_heldRect.ToQRect();
     m_heldPicture = m_game ? HeldPicture() : CHeldPicture{};
     m_heldRect = m_heldPicture.area;
+    if (m_pointerMoving && m_sinceHeldShown.isValid()) {
+        const qint64 sinceShownMs = m_sinceHeldShown.elapsed();
+        if (sinceShownMs < FrameMs()) {
+            if (!m_heldFrameTimer.isActive())
+                m_heldFrameTimer.start(static_cast<int>(FrameMs() - sinceShownMs), Qt::PreciseTimer, this);
+            return;
+        }
+    }
+    ShowHeldPicture();
+}
+
+void CBoardView::ShowHeldPicture()
+{
+    m_heldFrameTimer.stop();
+    m_sinceHeldShown.start();
+    const CRect old = m_shownHeldRect;
+    m_shownHeldRect = m_heldRect;
     // One rectangle over the old drawing and the new repaints both: a paint of
     // one rectangle copies whole lines, a paint of two goes line by line. Two
     // that lie apart (a jump of the pointer) are repainted each alone.
     const CRect both = old.United(m_heldRect);
     const auto area = [](const CRect& r) { return r.IsEmpty() ? 0LL : 1LL * r.Width() * r.Height(); };
-    if (4 * (area(old) + area(m_heldRect)) < 3 * area(both)) {
+    if (IsMostlyGaps(area(old) + area(m_heldRect), area(both))) {
         Invalidate(old);
         Invalidate(m_heldRect);
     } else {
         Invalidate(both);
     }
+}
+
+qint64 CBoardView::FrameMs() const
+{
+    // A screen that tells no rate is taken for the common 60 Hz.
+    const qreal rate = screen() ? screen()->refreshRate() : 0.0;
+    return rate >= 20.0 ? std::max<qint64>(1, static_cast<qint64>(1000.0 / rate)) : 16;
 }
 
 CBoardView::CHeldPicture CBoardView::HeldPicture() const

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+
 #include "ViewTestSupport.h"
 
 namespace zantrel::test {
@@ -44,6 +48,58 @@ TEST(HeldPiece, CentreCellIsCentredOnThePointerAtTheBoardsCellSize)
     // The back image never holds the held piece.
     EXPECT_EQ(PixelAt(Internals(view).BackImage(), 300, 200), (Rgb3{0, 0, 0}));
     ExpectScreenIsBackOutside(view, Internals(view).HeldRect());
+}
+
+// Pointer moves come far more often than frames: a burst of them asks the
+// window for a repaint about once a frame, and the last repaint shows the piece
+// where the pointer stopped, with nothing left where it started.
+TEST(HeldPiece, ABurstOfPointerMovesRepaintsAboutOnceAFrame)
+{
+    CViewHarness harness;
+    harness.Load(GameWithSingleRedHead());
+    harness.Click(harness.SlotCentre(0));
+    harness.Move({300, 200});
+    auto letFramesGo = [] {
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    letFramesGo();
+    const CRect start = Internals(harness.View()).HeldRect();
+
+    struct CPaintCounter : QObject {
+        int paints = 0;
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                painted += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } counter;
+    harness.View().installEventFilter(&counter);
+    constexpr int kMoves = 40;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 1; i <= kMoves; ++i) {
+        harness.Move({300 + 3 * i, 200 + i});
+        QCoreApplication::processEvents();
+    }
+    const qint64 burstMs = burst.elapsed();
+    const int paintsInBurst = counter.paints;
+    letFramesGo();
+    harness.View().removeEventFilter(&counter);
+
+    EXPECT_LE(paintsInBurst, burstMs / 16 + 2) << "in " << burstMs << " ms";
+    EXPECT_LT(paintsInBurst, kMoves / 2);
+    const CRect end = Internals(harness.View()).HeldRect();
+    EXPECT_EQ(end, (CRect{403, 223, 438, 258}));
+    EXPECT_TRUE(counter.painted.contains(start.ToQRect()));
+    EXPECT_TRUE(counter.painted.contains(end.ToQRect()));
+    ExpectScreenIsBackOutside(harness.View(), end);
 }
 
 // The view turns each click into a cell or a slot once: only slot 0 takes, only

@@ -2,8 +2,8 @@
 // and the held piece.
 
 #include <QPaintEngine>
-#include <QScreen>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <limits>
 

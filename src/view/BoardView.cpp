@@ -189,28 +189,37 @@ void CBoardView::paintEvent(QPaintEvent* event)
             return;
         CatchUpBackImage();
     }
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    auto copy = [&painter](const QImage& image, const QRect& r) {
-        painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
-    };
-    // Every drawImage has a cost of its own beyond its pixels: the back image
-    // goes in one piece unless its part is mostly gaps (parts far apart), the
-    // layer (a picture kept) over it.
     const QRegion layerPart = event->region() & m_layerArea;
     const QRegion backPart = event->region() - layerPart;
-    long long backArea = 0;
-    for (const QRect& r : backPart)
-        backArea += 1LL * r.width() * r.height();
-    const QRect bounds = backPart.boundingRect();
-    if (!IsMostlyGaps(backArea, 1LL * bounds.width() * bounds.height())) {
-        if (!backPart.isEmpty())
-            copy(m_backImage, event->rect());
-    } else {
+    // Where the window's store lies open to us, the pixels go by plain copies:
+    // a painter's copy costs more than its pixels, and hands large ones to
+    // threads of its own.
+    if (std::optional<QImage> store = StoreImage(painter)) {
         for (const QRect& r : backPart)
-            copy(m_backImage, r);
+            CopyPixels(m_backImage, *store, CRect::FromQRect(r));
+        for (const QRect& r : layerPart)
+            CopyPixels(m_pieceLayer, *store, CRect::FromQRect(r));
+    } else {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        auto copy = [&painter](const QImage& image, const QRect& r) {
+            painter.drawImage(r, image, DevicePixels(image, CRect::FromQRect(r)));
+        };
+        // The back image goes in one piece unless its part is mostly gaps
+        // (parts far apart), the layer (a picture kept) over it.
+        long long backArea = 0;
+        for (const QRect& r : backPart)
+            backArea += 1LL * r.width() * r.height();
+        const QRect bounds = backPart.boundingRect();
+        if (!IsMostlyGaps(backArea, 1LL * bounds.width() * bounds.height())) {
+            if (!backPart.isEmpty())
+                copy(m_backImage, event->rect());
+        } else {
+            for (const QRect& r : backPart)
+                copy(m_backImage, r);
+        }
+        for (const QRect& r : layerPart)
+            copy(m_pieceLayer, r);
     }
-    for (const QRect& r : layerPart)
-        copy(m_pieceLayer, r);
     if (event->region().intersects(m_heldPicture.area.ToQRect()))
         PaintHeldPicture(painter);
 }

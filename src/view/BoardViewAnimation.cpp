@@ -49,18 +49,17 @@ void CBoardView::StartNewPieceAnimation(bool on)
     RedrawHeldPiece();
     if (on)
         return;
+    // The held piece may lie over the slots: the paints draw it over them.
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
         DrawQueueSlot(slot);
-    RedrawHeldPiece();
 }
 
 void CBoardView::AnimationTick()
 {
     bool faded = false;
-    bool changed = false;
     if (m_fade > 0) {
         m_fade = m_fade > 0.1 ? m_fade - kFadeStep : 0.0;
-        faded = changed = true;
+        faded = true;
     }
     if (m_slideFrame >= 0) {
         if (++m_slideFrame == kSlideFrames)
@@ -71,13 +70,10 @@ void CBoardView::AnimationTick()
             else
                 DrawSlideFrame(slot, m_slideFrame);
         }
-        changed = true;
     }
+    // The paints draw the held piece over whatever the redraws cover of it.
     if (faded)
         RedrawFadeLevel();
-    // The redraws above wiped the held piece where they overlapped it.
-    if (changed)
-        RedrawHeldPiece();
     ArmAnimationTimerWhileAnimating();
 }
 

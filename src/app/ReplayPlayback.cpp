@@ -214,6 +214,9 @@ bool CReplayPlayback::eventFilter(QObject* watched, QEvent* event)
     }
     if (!IsInputEvent(event->type()) || !IsInWindow(watched))
         return false;
+    // Taken by the window, so that no shortcut of the game put aside fires.
+    if (event->type() == QEvent::ShortcutOverride)
+        event->accept();
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -269,6 +269,10 @@ TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)
             // A click on the board goes to no game while a recording plays.
             TakePiece(window);
             if (pace == 1) {
+                // Nor do the game's shortcuts (Undo here), which fire only in the active window.
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+                QTest::keyClick(&Controls(window).Client(), Qt::Key_Z, Qt::ControlModifier);
                 QTest::keyClick(&Controls(window).Client(), Qt::Key_Escape);
             } else {
                 // Step by step to the end: Space plays each input.
@@ -287,8 +291,11 @@ TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)
         EXPECT_TRUE(after == before) << "pace " << pace << ": " << Differences(after, before);
         EXPECT_TRUE(settledPicture() == picture) << "the board view shows it as it was, held piece and all";
     }
-    // And it plays on as it would have.
-    DropOnCell(window, 2, 2);
+    // And it plays on as it would have: the held piece dropped where it fits, then a take.
+    const int side = window.Game().m_level.m_boardSize;
+    for (int cell = 0; cell < side * side && window.Game().GetMode() == kModeHolding; ++cell)
+        DropOnCell(window, cell % side, cell / side);
+    ASSERT_EQ(window.Game().GetMode(), kModeChoosing);
     TakePiece(window);
     EXPECT_NE(ProgramRandom().State(), before.random) << "a take deals";
 }

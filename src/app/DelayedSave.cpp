@@ -18,6 +18,12 @@ void CDelayedSave::NoteChange()
         m_timer.start(kDelayMs, Qt::PreciseTimer, this);
 }
 
+void CDelayedSave::SaveSoon()
+{
+    m_soon = true;
+    m_timer.start(0, Qt::PreciseTimer, this);
+}
+
 void CDelayedSave::OnTick()
 {
     m_timer.stop();
@@ -25,6 +31,7 @@ void CDelayedSave::OnTick()
         m_waitingForDialog = true;
         return;
     }
+    m_soon = false;
     m_save();
 }
 
@@ -33,7 +40,10 @@ void CDelayedSave::OnDialogEnded()
     if (!m_waitingForDialog)
         return;
     m_waitingForDialog = false;
-    NoteChange();
+    if (m_soon)
+        SaveSoon();
+    else
+        NoteChange();
 }
 
 void CDelayedSave::timerEvent(QTimerEvent* event)

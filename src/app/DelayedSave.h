@@ -19,6 +19,10 @@ class CDelayedSave : public QObject {
     explicit CDelayedSave(std::function<void()> save, QObject* parent = nullptr);
 
     void NoteChange();
+    // A change the files must hold as soon as no dialog is open: a high-score
+    // table, which the level file holds at once, so that a saved game with the
+    // table before it never brings old scores back at the next start.
+    void SaveSoon();
     bool IsArmed() const { return m_timer.isActive(); }
     // What the timer's tick does.
     void OnTick();
@@ -32,6 +36,7 @@ class CDelayedSave : public QObject {
     std::function<void()> m_save;
     QBasicTimer m_timer;
     bool m_waitingForDialog = false;
+    bool m_soon = false;
 };
 
 } // namespace zantrel

@@ -213,7 +213,10 @@ void CMainWindow::SaveLevelFile()
 void CMainWindow::OnHighScoreTableChanged(const CHighScoreTable& table)
 {
     // The game takes the table only once the dialog has returned; the day's
-    // or the list's entry takes it now, as it would at the exit.
+    // or the list's entry takes it now, as it would at the exit, and the saved
+    // game right after.
+    if (m_delayedSave)
+        m_delayedSave->SaveSoon();
     if (m_challengeDate) {
         m_challengeTables[*m_challengeDate] = table;
         WriteChallengeFile();

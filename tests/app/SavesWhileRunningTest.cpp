@@ -22,6 +22,7 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/PictureButton.h"
 #include "engine/SavedGameBytes.h"
+#include "files/GameFile.h"
 #include "files/LevelFile.h"
 #include "files/LevelList.h"
 #include "files/ReplayFile.h"
@@ -237,6 +238,31 @@ TEST_F(MainWindowLevelSaves, AScoreThatEntersTheTableIsInTheLevelFileAtOnce)
     EXPECT_EQ(levels.GetAt(1).GetHighScores().names[0], "Zed");
     CloseWindow();
     EXPECT_EQ(ReadFile(kLevelFileName), saved) << "the exit writes the same bytes";
+}
+
+// The start merges the saved game's table into the list's: the saved game
+// must not keep scores the player has cleared, or a kill would bring them back.
+TEST_F(MainWindowLevelSaves, ClearedScoresAreInTheSavedGameAsSoonAsTheTableCloses)
+{
+    test::CCraftedGame saved = ScoringGame();
+    saved.level.SetHighScores({{"Ann", "Bob", "Nobody", "Nobody", "Nobody"}, {500, 300, 0, 0, 0}});
+    WriteFile(kGameFileName, test::SavedGameBytes(saved));
+    CMainWindow& window = OpenWindow();
+    ASSERT_EQ(window.Game().m_level.m_scores[0], 500);
+    const bool closed = DriveModal([&] { test::TriggerCommand(window, kCmdShowHighScores); },
+                                   [](QWidget& dialog) {
+                                       auto* table = dynamic_cast<CHighScoreDialog*>(&dialog);
+                                       ASSERT_NE(table, nullptr);
+                                       QTest::mouseClick(&Controls(*table).ClearScoresButton(), Qt::LeftButton);
+                                       QTest::mouseClick(&Controls(*table).OkayButton(), Qt::LeftButton);
+                                   });
+    ASSERT_TRUE(closed);
+    QTest::qWait(20);
+    CRandom random;
+    CGame resumed(random);
+    ASSERT_EQ(LoadGameFile(Folder(), resumed), EFileCondition::Whole);
+    EXPECT_EQ(resumed.m_level.m_scores[0], 0) << "the saved game holds the cleared table";
+    EXPECT_EQ(ReadLevels().GetAt(1).m_scores[0], 0);
 }
 
 TEST_F(MainWindowLevelSaves, AddingOrDeletingALevelIsInTheLevelFileAtOnce)

@@ -249,13 +249,14 @@ TEST_F(MainWindowLevelSaves, ClearedScoresAreInTheSavedGameAsSoonAsTheTableClose
     WriteFile(kGameFileName, test::SavedGameBytes(saved));
     CMainWindow& window = OpenWindow();
     ASSERT_EQ(window.Game().m_level.m_scores[0], 500);
-    const bool closed = DriveModal([&] { test::TriggerCommand(window, kCmdShowHighScores); },
-                                   [](QWidget& dialog) {
-                                       auto* table = dynamic_cast<CHighScoreDialog*>(&dialog);
-                                       ASSERT_NE(table, nullptr);
-                                       QTest::mouseClick(&Controls(*table).ClearScoresButton(), Qt::LeftButton);
-                                       QTest::mouseClick(&Controls(*table).OkayButton(), Qt::LeftButton);
-                                   });
+    const bool closed =
+        DriveModal([&] { test::TriggerCommand(window, kCmdShowHighScores); },
+                   [](QWidget& dialog) {
+                       auto* table = dynamic_cast<CHighScoreDialog*>(&dialog);
+                       ASSERT_NE(table, nullptr);
+                       QTest::mouseClick(&Controls(*table).ClearScoresButton(), Qt::LeftButton);
+                       QTest::mouseClick(&Controls(*table).OkayButton(), Qt::LeftButton);
+                   });
     ASSERT_TRUE(closed);
     QTest::qWait(20);
     CRandom random;

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include "LockFiles.h"
+#include "files/ChallengeFile.h"
 #include "files/FileIo.h"
 #include "files/FileNames.h"
+#include "files/ReplayFile.h"
 
 namespace zantrel {
 
@@ -35,9 +37,15 @@ CGameFolderLock::EOpening CGameFolderLock::Open()
     }
     const std::filesystem::path folder = m_path.toStdString();
     // Holding the lock, no other game writes here; what a game that is gone left goes.
-    if (taking == ELockTaking::Taken)
-        RemoveLeftoverTemporaryFiles(folder,
-                                     {kMusicPrefsFileName, kPrefsFileName, kLevelFileName, kGameFileName});
+    if (taking == ELockTaking::Taken) {
+        RemoveLeftoverTemporaryFiles(folder, [](const std::string& file) {
+            return file == kMusicPrefsFileName || file == kPrefsFileName || file == kLevelFileName ||
+                   file == kGameFileName || file == kChallengeFileName;
+        });
+        RemoveLeftoverTemporaryFiles(folder / kReplayFolderName, [](const std::string& file) {
+            return IsReplayFileName(file) || file == kRecordingInProgressName;
+        });
+    }
     std::string reason;
     if (!CanWriteInFolder(folder, reason)) {
         m_notWritableReason = QString::fromLocal8Bit(reason.c_str());

@@ -313,17 +313,18 @@ bool IsTemporaryFileName(const std::string& entry, const std::string& fileName, 
 }
 
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
-                                  const std::vector<std::string>& fileNames)
+                                  const std::function<bool(const std::string&)>& isGameFile)
 {
-    std::vector<std::string> names = fileNames;
-    names.push_back(kFolderProbeName);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
+        const std::size_t infix = name.find(kTemporaryInfix);
+        if (infix == std::string::npos)
+            continue;
+        const std::string file = name.substr(0, infix);
         long pid = 0;
-        const bool ours = std::any_of(names.begin(), names.end(), [&name, &pid](const std::string& file) {
-            return IsTemporaryFileName(name, file, pid);
-        });
+        const bool ours =
+            (file == kFolderProbeName || isGameFile(file)) && IsTemporaryFileName(name, file, pid);
         if (ours && !IsLiveProcess(pid) && IsRegularFile(entry))
             std::filesystem::remove(entry.path(), error);
     }

@@ -59,12 +59,13 @@ std::string TemporaryFileTemplate(const std::filesystem::path& path);
 // process pid makes: "NAME.zantrel-tmp-PID-" and six letters or digits.
 bool IsTemporaryFileName(const std::string& entry, const std::string& fileName, long& pid);
 
-// Removes the temporary files that interrupted writes of these files left in
-// the folder: regular files named by IsTemporaryFileName whose process is no
-// longer alive. Meant for the start, before this game writes anything, so a
-// name bearing this process's own id is a leftover too.
+// Removes the temporary files that interrupted writes left in the folder:
+// regular files named by IsTemporaryFileName after a file isGameFile accepts
+// (or the folder probe) whose process is no longer alive. Meant for the start,
+// before this game writes anything, so a name bearing this process's own id is
+// a leftover too.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder,
-                                  const std::vector<std::string>& fileNames);
+                                  const std::function<bool(const std::string&)>& isGameFile);
 
 // Whether a new file can be created, written and synced in the folder (the
 // probe goes again). On false, reason says why.

@@ -21,6 +21,7 @@
 #include "app/GameFolderLock.h"
 #include "app/LockFiles.h"
 #include "files/FileIo.h"
+#include "files/ReplayFile.h"
 
 namespace zantrel::test {
 namespace {
@@ -115,12 +116,23 @@ TEST_F(GameFolderLock, TheLockOfAGameThatIsGoneIsTakenOver)
 TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
 {
     const std::string gone = "zantrel-tmp-" + std::to_string(DeadProcessId());
-    const std::set<std::string> leftovers = {"gsd.sav." + gone + "-Ab12Cd", "gsdata.sav." + gone + "-000000",
-                                             "prefs.sav." + gone + "-zzzzzz",
-                                             "V3PREFS.SAV." + gone + "-q1w2e3"};
+    const std::set<std::string> leftovers = {
+        "gsd.sav." + gone + "-Ab12Cd", "gsdata.sav." + gone + "-000000", "prefs.sav." + gone + "-zzzzzz",
+        "V3PREFS.SAV." + gone + "-q1w2e3", "challenge.sav." + gone + "-r4t5y6"};
     for (const std::string& name : leftovers)
         ASSERT_TRUE(WriteFileReplacing(Folder() / name, {1, 2, 3}));
     ASSERT_TRUE(WriteFileReplacing(Folder() / "gsd.sav", {4}));
+    // The recordings' folder: a recording's and the one in progress's leftovers
+    // go, a file of the player's that only looks like one stays.
+    const std::filesystem::path replays = Folder() / kReplayFolderName;
+    std::filesystem::create_directory(replays);
+    const std::set<std::string> replayLeftovers = {"0123abcd-20-1.txt." + gone + "-u7i8o9",
+                                                   std::string(kRecordingInProgressName) + "." + gone +
+                                                       "-p0a1s2"};
+    const std::string players = "notes.txt." + gone + "-d3f4g5";
+    for (const std::string& name : replayLeftovers)
+        ASSERT_TRUE(WriteFileReplacing(replays / name, {1}));
+    ASSERT_TRUE(WriteFileReplacing(replays / players, {1}));
 
     CGameFolderLock first(Path());
     {
@@ -132,8 +144,9 @@ TEST_F(GameFolderLock, LeftoverTemporaryFilesGoOnlyWhenNoOtherGameWrites)
             EXPECT_TRUE(std::filesystem::exists(Folder() / name)) << name;
     }
     EXPECT_EQ(first.Open(), EOpening::Ours);
-    std::set<std::string> expected = {"gsd.sav", CGameFolderLock::kLockFileName};
+    std::set<std::string> expected = {"gsd.sav", kReplayFolderName, CGameFolderLock::kLockFileName};
     EXPECT_EQ(Entries(Folder()), expected);
+    EXPECT_EQ(Entries(replays), std::set<std::string>{players});
 }
 
 TEST_F(GameFolderLock, APlayersFileNamedLikeAnOlderTemporaryFileStays)

@@ -192,7 +192,9 @@ TEST_F(FileIo, OnlyLeftoversOfGamesThatAreGoneAreRemoved)
     std::filesystem::create_directory(m_folder / ("gsdata.sav.zantrel-tmp-" + dead + "-Folder"));
     std::filesystem::create_symlink("gsd.sav", m_folder / ("gsd.sav.zantrel-tmp-" + dead + "-Link00"));
 
-    RemoveLeftoverTemporaryFiles(m_folder, {"gsd.sav", "prefs.sav", "gsdata.sav"});
+    RemoveLeftoverTemporaryFiles(m_folder, [](const std::string& file) {
+        return file == "gsd.sav" || file == "prefs.sav" || file == "gsdata.sav";
+    });
     for (const std::string& name : leftovers)
         EXPECT_FALSE(std::filesystem::exists(m_folder / name)) << name;
     for (const std::string& name : kept)

@@ -121,8 +121,8 @@ void CMainWindow::OnCreate()
     m_game.AttachDialogs(m_savingHighScoreDialog.get(), m_gameOverDialog.get());
     m_game.AttachSound(&m_soundPlayer);
     // Every game from here on is recorded; a resumed one was begun elsewhere.
-    m_recorder.SetScoreHandler([this](const CReplay& replay, int entry, const CHighScoreTable& table) {
-        OnScoreRecorded(replay, entry, table);
+    m_recorder.SetScoreHandler([this](const CReplay* replay, int entry, const CHighScoreTable& table) {
+        OnScoreEntered(replay, entry, table);
     });
     m_game.AttachRecorder(&m_recorder);
 

@@ -128,7 +128,8 @@ class CMainWindow : public QMainWindow, public IUndoControl {
     // The recording of a saved game goes with it into the next run.
     void ResumeRecording();
     void KeepRecordingInProgress();
-    void OnScoreRecorded(const CReplay& replay, int entry, const CHighScoreTable& table);
+    // A score went into the table, with its recording when the game was recorded.
+    void OnScoreEntered(const CReplay* replay, int entry, const CHighScoreTable& table);
     void ShowHighScores();
     void PruneReplayFiles();
     void WatchHighScores();

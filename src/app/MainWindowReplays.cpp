@@ -139,11 +139,14 @@ void CMainWindow::WriteChallengeFile()
         StoreChallengeFile(GameFolder(), m_challengeTables);
 }
 
-void CMainWindow::OnScoreRecorded(const CReplay& replay, int entry, const CHighScoreTable& table)
+void CMainWindow::OnScoreEntered(const CReplay* replay, int entry, const CHighScoreTable& table)
 {
-    const std::string name = ReplayFileName(m_game.m_level, table, entry);
-    if (!name.empty())
-        StoreReplayFile(ReplayPath(name), replay);
+    if (replay) {
+        const std::string name = ReplayFileName(m_game.m_level, table, entry);
+        if (!name.empty())
+            StoreReplayFile(ReplayPath(name), *replay);
+    }
+    // The entry pushed out of the table takes its recording along.
     PruneReplayFiles();
 }
 

@@ -43,14 +43,15 @@ void CReplayRecorder::OnMove(EReplayMove move, int column, int row)
 
 void CReplayRecorder::OnHighScore(std::int32_t score, int entry, const CHighScoreTable& table)
 {
-    if (!m_recording)
-        return;
-    m_replay.score = score;
-    m_replay.player = entry >= 0 && entry < kHighScoreCount ? table.names[entry] : std::string();
+    const bool recorded = m_recording;
+    if (recorded) {
+        m_replay.score = score;
+        m_replay.player = entry >= 0 && entry < kHighScoreCount ? table.names[entry] : std::string();
+    }
     // The recording is of one game: whatever follows belongs to the next.
     m_recording = false;
     if (m_scoreHandler)
-        m_scoreHandler(m_replay, entry, table);
+        m_scoreHandler(recorded ? &m_replay : nullptr, entry, table);
 }
 
 } // namespace zantrel

@@ -12,12 +12,13 @@ namespace zantrel {
 // Records the game it is attached to (CGame::AttachRecorder) from the start of
 // each new game, and hands the recording over when the game's score goes into
 // a table. A game it did not see begin (a saved game resumed) is not recorded,
-// unless it is given the recording made so far (Resume).
+// unless it is given the recording made so far (Resume); its score is handed
+// over too, with no recording, since the table moved all the same.
 class CReplayRecorder : public IGameRecorder {
   public:
     // Milliseconds on a clock that never goes back.
     using CClock = std::function<std::int64_t()>;
-    using CScoreHandler = std::function<void(const CReplay& replay, int entry, const CHighScoreTable& table)>;
+    using CScoreHandler = std::function<void(const CReplay* replay, int entry, const CHighScoreTable& table)>;
 
     explicit CReplayRecorder(CClock clock) : m_clock(std::move(clock)) {}
 

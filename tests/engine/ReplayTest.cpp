@@ -101,8 +101,9 @@ TEST(ReplayRecorder, RecordsWhatTookEffectWithItsTimeFromTheGamesStart)
     std::int64_t now = 5000;
     CReplayRecorder recorder([&now] { return now; });
     std::vector<CReplay> handed;
-    recorder.SetScoreHandler(
-        [&](const CReplay& replay, int, const CHighScoreTable&) { handed.push_back(replay); });
+    recorder.SetScoreHandler([&](const CReplay* replay, int, const CHighScoreTable&) {
+        handed.push_back(replay ? *replay : CReplay{});
+    });
     CRandom random;
     random.Seed(42);
     CGame game(random);
@@ -150,7 +151,11 @@ TEST(ReplayRecorder, AGameItDidNotSeeBeginIsNotRecorded)
 {
     CReplayRecorder recorder([] { return std::int64_t{0}; });
     int handed = 0;
-    recorder.SetScoreHandler([&](const CReplay&, int, const CHighScoreTable&) { ++handed; });
+    bool withRecording = false;
+    recorder.SetScoreHandler([&](const CReplay* replay, int, const CHighScoreTable&) {
+        ++handed;
+        withRecording = replay != nullptr;
+    });
     CRandom random;
     CGame game(random);
     game.m_level = MakeLevel({.colours = 1, .board = 8, .rectWidth = 1, .rectHeight = 1});
@@ -159,7 +164,8 @@ TEST(ReplayRecorder, AGameItDidNotSeeBeginIsNotRecorded)
     game.TakeFromQueue();
     game.DropHeldPieceAt(2, 2);
     ASSERT_TRUE(game.EnterHighScore());
-    EXPECT_EQ(handed, 0);
+    EXPECT_EQ(handed, 1) << "the table moved: its recordings are looked at again";
+    EXPECT_FALSE(withRecording);
     EXPECT_FALSE(recorder.IsRecording());
 }
 

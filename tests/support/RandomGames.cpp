@@ -65,7 +65,10 @@ CReplay PlayRandomGame(const CLevel& level, std::uint32_t seed, std::mt19937& ra
     std::int64_t now = 0;
     CReplayRecorder recorder([&now] { return now; });
     std::optional<CReplay> scored;
-    recorder.SetScoreHandler([&](const CReplay& replay, int, const CHighScoreTable&) { scored = replay; });
+    recorder.SetScoreHandler([&](const CReplay* replay, int, const CHighScoreTable&) {
+        if (replay)
+            scored = *replay;
+    });
     CRandom dealing;
     dealing.Seed(seed);
     CGame game(dealing);

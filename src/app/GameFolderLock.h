@@ -35,9 +35,6 @@ class CGameFolderLock {
     EOpening Open();
 
     QString Path() const { return m_path; }
-    QString LockFilePath() const { return m_lock.fileName(); }
-    // The computer named by the lock, after Open gave InUseElsewhere.
-    QString LockHost() const { return m_lockHost; }
     // Why the folder cannot be written, after Open gave NotWritable.
     QString NotWritableReason() const { return m_notWritableReason; }
     // What the player is told when the game cannot start on the folder, and

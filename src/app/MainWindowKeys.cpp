@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "CommandIds.h"
 #include "MainWindow.h"
 #include "dialogs/ColourCombo.h"
 #include "view/BoardView.h"

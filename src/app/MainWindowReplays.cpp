@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
 #include <chrono>
@@ -16,7 +15,6 @@
 #include "dialogs/HighScoreDialogRunner.h"
 #include "dialogs/WatchHighScoresDialog.h"
 #include "engine/Random.h"
-#include "files/FileIo.h"
 #include "files/ReplayFile.h"
 
 namespace zantrel {

@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPoint>
-#include <memory>
 
 #include "dialogs/WatchHighScoresDialog.h"
 #include "engine/Game.h"
@@ -38,7 +37,6 @@ class CReplayPlayback : public QObject {
     // Ends the playback at once and gives the view back.
     void Stop();
 
-    bool IsRunning() const { return m_running; }
     const CGame& PlaybackGame() const { return m_game; }
     // How many of the recording's inputs have been played.
     std::size_t Played() const { return m_next; }

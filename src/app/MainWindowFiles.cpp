@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "GameFolder.h"
 #include "LockFiles.h"
@@ -195,10 +196,13 @@ void CMainWindow::SaveChangedFiles()
         return;
     // Only what differs from what the files hold; the recording goes with the
     // saved game, so that a game resumed after a kill is still recorded.
-    for (const auto& [name, bytes] : CurrentFileBytes())
-        if (!m_fileKeeper->Holds(name, bytes))
-            m_fileKeeper->Write(name, bytes);
-    KeepRecordingInProgress();
+    for (const auto& [name, bytes] : CurrentFileBytes()) {
+        if (m_fileKeeper->Holds(name, bytes))
+            continue;
+        m_fileKeeper->Write(name, bytes);
+        if (std::string_view(name) == kGameFileName)
+            KeepRecordingInProgress();
+    }
     if (const CSettingsValues values = CurrentSettings(); values != m_savedSettings) {
         WriteSettings(values);
         m_savedSettings = values;

@@ -171,6 +171,14 @@ TEST_F(MainWindowSaves, TheTickKeepsTheRecordingInProgressWithTheSavedGame)
     ASSERT_EQ(file.condition, EFileCondition::Whole);
     ASSERT_FALSE(file.replay->inputs.empty());
     EXPECT_EQ(file.replay->inputs.back().move, EReplayMove::Take);
+
+    // A tick with the saved game unchanged leaves the recording alone too.
+    std::filesystem::remove(Folder() / "replays" / kRecordingInProgressName);
+    Saver().OnTick();
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "replays" / kRecordingInProgressName));
+    test::DropOnCell(window, 5, 5);
+    Saver().OnTick();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "replays" / kRecordingInProgressName));
 }
 
 TEST_F(MainWindowSaves, ATickDuringAModalDialogWaitsForItsEnd)

@@ -221,7 +221,7 @@ void CBoardView::paintEvent(QPaintEvent* event)
             copy(m_pieceLayer, r);
     }
     if (event->region().intersects(m_heldPicture.area.ToQRect()))
-        PaintHeldPicture(painter);
+        PaintHeldPicture(painter, event->region());
 }
 
 const QImage& CBoardView::ScreenImage() const

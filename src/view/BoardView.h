@@ -216,7 +216,7 @@ class CBoardView : public QWidget, public IBoardView {
     CHeldPicture HeldPicture() const;
     void DrawHeldPicture(QPainter& surface, const CHeldPicture& picture) const;
     // The held piece over what a paint has just copied to the window.
-    void PaintHeldPicture(QPainter& painter);
+    void PaintHeldPicture(QPainter& painter, const QRegion& region);
     // The view's part of the backing store the painter paints on, as an image
     // over the same pixels; none where the store is not an image like the back
     // image or the view does not lie whole in it.
@@ -257,7 +257,8 @@ class CBoardView : public QWidget, public IBoardView {
     // Pointer moves come far more often than the screen shows frames: while the
     // pointer moves, the window is asked to show the held piece where it is at
     // most once a frame, the timer bringing the last move's picture. Until
-    // then it may show the piece where it last asked, m_shownHeldRect.
+    // then it may show the piece where it last asked, or where a paint of
+    // something else drew it meanwhile: m_shownHeldRect.
     bool m_pointerMoving = false;
     CRect m_shownHeldRect;
     QElapsedTimer m_sinceHeldShown;

@@ -492,12 +492,19 @@ void CBoardView::Publish(const CRect& r)
     Invalidate(r);
 }
 
-void CBoardView::PaintHeldPicture(QPainter& painter)
+void CBoardView::PaintHeldPicture(QPainter& painter, const QRegion& region)
 {
     if (m_heldPicture.area.IsEmpty())
         return;
+    // A paint that comes before the frame's turn draws the piece where it is
+    // now: the frame's repaint must take that drawing away too.
+    m_shownHeldRect = m_shownHeldRect.United(m_heldPicture.area);
     if (std::optional<QImage> store = StoreImage(painter)) {
+        // The store takes no clip from the paint: what lay outside it would
+        // stay there unshown, and show at the next expose.
         QPainter surface(&*store);
+        if (!(QRegion(m_heldPicture.area.ToQRect()) - region).isEmpty())
+            surface.setClipRegion(region);
         DrawHeldPicture(surface, m_heldPicture);
         return;
     }

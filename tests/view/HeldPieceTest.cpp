@@ -102,6 +102,42 @@ TEST(HeldPiece, ABurstOfPointerMovesRepaintsAboutOnceAFrame)
     ExpectScreenIsBackOutside(harness.View(), end);
 }
 
+// A paint of something else that comes between two frames draws the piece
+// where it is by then; the frame's repaint takes that drawing away with the old one.
+TEST(HeldPiece, APaintBetweenFramesLeavesNoPieceBehind)
+{
+    CViewHarness harness;
+    harness.Load(GameWithSingleRedHead());
+    CBoardView& view = harness.View();
+    harness.Click(harness.SlotCentre(0));
+    harness.Move({300, 200}); // shown at once: the frame's timer starts
+    harness.Move({120, 120}); // a jump, within the frame: not shown yet
+    const CRect between = Internals(view).HeldRect();
+    view.repaint(between.ToQRect());
+
+    QRegion painted;
+    struct CPaintRecorder : QObject {
+        QRegion* painted = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    recorder.painted = &painted;
+    view.installEventFilter(&recorder);
+    harness.Move({400, 300});
+    QElapsedTimer waiting;
+    waiting.start();
+    while (waiting.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.removeEventFilter(&recorder);
+    EXPECT_TRUE((QRegion(between.ToQRect()) - painted).isEmpty())
+        << "the drawing made between the frames goes";
+    ExpectScreenIsBackOutside(view, Internals(view).HeldRect());
+}
+
 // The view turns each click into a cell or a slot once: only slot 0 takes, only
 // a board cell drops, and the taken piece is drawn where the click was.
 TEST(HeldPiece, AClickMovesOnlyOnSlotZeroOrOnABoardCell)

@@ -59,6 +59,11 @@ TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
             const QRegion part = QRegion(before.ToQRect()) + Internals(view).HeldRect().ToQRect();
             EXPECT_TRUE(Painted(view, part) == ScreenImageIn(view, part))
                 << showClears << " at " << to.x() << ", " << to.y();
+            // A paint of something else that cuts through the piece draws it inside that paint only.
+            const CRect held = Internals(view).HeldRect();
+            const QRegion cut(QRect(held.left, held.top, held.Width() / 2, held.Height()));
+            EXPECT_TRUE(Painted(view, cut) == ScreenImageIn(view, cut))
+                << showClears << " at " << to.x() << ", " << to.y();
         }
     }
 }

@@ -167,8 +167,11 @@ class CBoardView : public QWidget, public IBoardView {
     bool PaintStraight(QPainter& painter);
     void DrawWholeLayout(QImage& target);
     // Draws the layout into the back image when the last paint drew it straight
-    // into the window, and shows all of it.
+    // into the window. The window shows that picture already: nothing is
+    // repainted, which inside a paint would ask for a second one.
     void CatchUpBackImage();
+    // Everything into the back image, as the window is to show it.
+    void DrawAll();
     void DrawPlainBoard(QPainter& surface);
     // How a cell of the plain board looks: its colour, colour index and whether
     // it carries its symbol, in one value; kEmptyCellDrawn for an empty cell.

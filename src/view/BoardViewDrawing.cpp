@@ -167,7 +167,7 @@ void CBoardView::DrawWholeLayout(QImage& target)
 void CBoardView::CatchUpBackImage()
 {
     if (m_backBehind)
-        RedrawAll();
+        DrawAll();
 }
 
 void CBoardView::DrawBevelCell(CRect r, CColour colour, int depth, QPainter& surface)
@@ -388,11 +388,18 @@ void CBoardView::PaintQueueSlotOn(QImage& target, int slot) const
 
 void CBoardView::RedrawAll()
 {
+    DrawAll();
+    if (HasImages())
+        update();
+}
+
+void CBoardView::DrawAll()
+{
     if (!HasImages())
         return;
     if (m_backBehind)
         DrawBackgroundAndFrames(m_game != nullptr);
-    // The window shows all of the back image again: the held piece is wiped with it.
+    // The window is to show all of the back image again: the held piece goes with it.
     if (m_game)
         PaintBoard();
     for (int slot = 0; slot < static_cast<int>(m_slotGrids.size()); ++slot)
@@ -400,7 +407,6 @@ void CBoardView::RedrawAll()
     m_layerArea = QRegion();
     m_heldPicture = {};
     m_screenMatchesBack = true;
-    update();
 }
 
 void CBoardView::RedrawHeldPiece()

@@ -3,6 +3,7 @@
 // partial one, also when a resize step paints straight into the window, and a
 // new layout while no game runs leaves the shown picture as it was.
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,35 @@ TEST(PieceLayer, APaintDeliversTheScreenImageWholeAndInPart)
                 << showClears << " at " << to.x() << ", " << to.y();
         }
     }
+}
+
+// After a resize step painted straight into the window, the back image
+// catches up when something else is drawn: the window shows that picture
+// already, so catching up asks for no repaint (inside a paint, it would ask
+// for a second one).
+TEST(PieceLayer, CatchingUpTheBackImageRepaintsNothing)
+{
+    CViewHarness harness;
+    harness.Load(StandardGame());
+    CBoardView& view = harness.View();
+    view.resize(QSize(806, 574));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Internals(view).IsBackImageBehind());
+    struct CPaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    view.installEventFilter(&counter);
+    const QImage back = Internals(view).BackImage(); // catches up
+    QCoreApplication::processEvents();
+    view.removeEventFilter(&counter);
+    EXPECT_FALSE(Internals(view).IsBackImageBehind());
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_TRUE(Internals(view).ScreenImage() == FreshScreenImage(view, harness.Game()));
 }
 
 TEST(PieceLayer, AResizeStepPaintsStraightIntoTheWindowWhatAFreshDrawingShows)

@@ -9,8 +9,12 @@ QString CGameMenuBar::WithoutMnemonic(const QString& text)
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+        // "&&" stays: the style draws it as one "&".
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            if (text[i + 1] == QLatin1Char('&'))
+                plain += text[i];
             ++i;
+        }
         plain += text[i];
     }
     return plain;

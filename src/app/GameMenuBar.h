@@ -13,7 +13,8 @@ class CGameMenuBar : public QMenuBar {
   public:
     explicit CGameMenuBar(QWidget* parent = nullptr) : QMenuBar(parent) {}
 
-    // The text without its mnemonic marks; "&&" stands for one "&".
+    // The text without its mnemonic mark, for the style, which draws mnemonics:
+    // "&&" stays, which it draws as one "&".
     static QString WithoutMnemonic(const QString& text);
 
   protected:

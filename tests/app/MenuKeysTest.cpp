@@ -156,10 +156,23 @@ TEST_F(MenuKeys, TheLevelSelectorsOpenListTakesItsOwnKeys)
 TEST(GameMenuBar, DrawsTheTitlesWithoutTheirMnemonicMarks)
 {
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("&File")), QStringLiteral("File"));
+    // The style draws the title with mnemonics: "&&" must reach it as it is, to show one "&".
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("Salt && &Pepper")),
-              QStringLiteral("Salt & Pepper"));
+              QStringLiteral("Salt && Pepper"));
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QStringLiteral("End&")), QStringLiteral("End&"));
     EXPECT_EQ(CGameMenuBar::WithoutMnemonic(QString()), QString());
+
+    // Drawn, a title with a literal "&" looks as it would with no mnemonic.
+    CGameMenuBar ours;
+    ours.addMenu(QStringLiteral("Salt && &Pepper"));
+    QMenuBar plain;
+    plain.addMenu(QStringLiteral("Salt && Pepper"));
+    for (QMenuBar* bar : {static_cast<QMenuBar*>(&ours), &plain}) {
+        bar->resize(300, bar->sizeHint().height());
+        bar->show();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(ours.grab().toImage() == plain.grab().toImage());
 }
 
 TEST_F(MenuKeys, ThePlayKeysWaitWhileTheMenuBarOrADialogHasTheKeyboard)

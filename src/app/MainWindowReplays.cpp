@@ -133,8 +133,7 @@ void CMainWindow::WriteChallengeFile()
 {
     if (!m_challengeFileFound && m_challengeTables.empty())
         return;
-    if (m_fileKeeper->MayReplace(kChallengeFileName))
-        StoreChallengeFile(GameFolder(), m_challengeTables);
+    m_fileKeeper->Write(kChallengeFileName, ChallengeFileBytes(m_challengeTables));
 }
 
 void CMainWindow::OnScoreEntered(const CReplay* replay, int entry, const CHighScoreTable& table)

@@ -89,11 +89,16 @@ EFileCondition LoadChallengeFile(const std::filesystem::path& folder, CChallenge
                          [&tables](CArchive& archive) { return LoadChallengeTables(archive, tables); });
 }
 
-bool StoreChallengeFile(const std::filesystem::path& folder, const CChallengeTables& tables)
+std::vector<std::uint8_t> ChallengeFileBytes(const CChallengeTables& tables)
 {
     CArchive archive;
     StoreChallengeTables(archive, tables);
-    return WriteFileReplacing(folder / kChallengeFileName, archive.Buffer());
+    return archive.Buffer();
+}
+
+bool StoreChallengeFile(const std::filesystem::path& folder, const CChallengeTables& tables)
+{
+    return WriteFileReplacing(folder / kChallengeFileName, ChallengeFileBytes(tables));
 }
 
 } // namespace zantrel

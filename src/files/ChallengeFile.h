@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "FileExchange.h"
 #include "engine/DailyChallenge.h"
@@ -28,6 +30,7 @@ void StoreChallengeTables(CArchive& archive, const CChallengeTables& tables);
 bool LoadChallengeTables(CArchive& archive, CChallengeTables& tables);
 
 EFileCondition LoadChallengeFile(const std::filesystem::path& folder, CChallengeTables& tables);
+std::vector<std::uint8_t> ChallengeFileBytes(const CChallengeTables& tables);
 bool StoreChallengeFile(const std::filesystem::path& folder, const CChallengeTables& tables);
 
 } // namespace zantrel

@@ -236,6 +236,7 @@ CPiece LShape()
 TEST_F(KeyboardPlayOnCraftedGame, APiecePushedIntoEachCornerDropsThereWithReturn)
 {
     CMainWindow& window = OpenWith(LShape());
+    ASSERT_EQ(window.Game().m_level.GetName(), "Crafted") << "the crafted game was taken";
     QWidget& client = Controls(window).Client();
     const struct {
         int horizontal, vertical;
@@ -267,10 +268,12 @@ TEST_F(KeyboardPlayOnCraftedGame, APiecePushedIntoEachCornerDropsThereWithReturn
 
 TEST_F(KeyboardPlayOnCraftedGame, ATurnOverTheEdgeShiftsThePieceJustBackOntoTheBoard)
 {
+    // Cells lie within two of the piece's centre, or the saved game is refused.
     CPiece bar;
-    for (int x = 0; x < 4; ++x)
-        bar.AddCell({x, 0, x + 1});
+    for (int x = -1; x < 3; ++x)
+        bar.AddCell({x, 0, x + 2});
     CMainWindow& window = OpenWith(bar);
+    ASSERT_EQ(window.Game().m_level.GetName(), "Crafted") << "the crafted game was taken";
     QWidget& client = Controls(window).Client();
     SendKey(client, Qt::Key_Return);
     SendKeys(client, Qt::Key_Up, 20);
@@ -281,14 +284,14 @@ TEST_F(KeyboardPlayOnCraftedGame, ATurnOverTheEdgeShiftsThePieceJustBackOntoTheB
         const std::vector<std::pair<int, int>> cells = HeldCells(window);
         EXPECT_TRUE(AllOnTheBoard(cells, 12));
         if (turn == 0) {
-            // From the corner, shifted no further than onto the board: it still touches both edges.
-            int left = 12, top = 12;
-            for (const auto& c : cells) {
-                left = std::min(left, c.first);
+            // Upright about its centre (column 1) it reaches over the top edge,
+            // and is shifted down no further than onto the board, and not sideways.
+            int top = 12;
+            for (const auto& c : cells)
                 top = std::min(top, c.second);
-            }
-            EXPECT_EQ(left, 0);
             EXPECT_EQ(top, 0);
+            EXPECT_EQ(HeldCell(window).first, 1);
+            EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c.first == 1; }));
         }
     }
     SendKey(client, Qt::Key_Return);

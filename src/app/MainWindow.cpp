@@ -252,7 +252,6 @@ void CMainWindow::OnDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    m_levels.StoreBackScores(m_game.m_level);
     // The game files first: a desktop that ends the game at logout may not wait long.
     m_delayedSave.reset();
     WriteFiles();

@@ -171,6 +171,8 @@ CMusicPrefs CMainWindow::CurrentMusicPrefs() const
 
 std::array<CMainWindow::CFileBytes, 4> CMainWindow::CurrentFileBytes()
 {
+    // The game's table goes back into its list entry first, as the exit has it.
+    m_levels.StoreBackScores(m_game.m_level);
     // In the order the exit writes them.
     return {{
         {kMusicPrefsFileName, MusicPrefsFileBytes(CurrentMusicPrefs())},

@@ -238,7 +238,10 @@ TEST_F(ReplayWindow, EveryRecordedHighScoreVerifiesHeadless)
         EXPECT_EQ(PlayReplay(*file.replay).score, table.scores[entry]) << name;
     }
     EXPECT_EQ(expected.size(), 5u) << "fourteen games fill the table";
-    EXPECT_EQ(Entries(Replays()), expected) << "the recordings pushed out of the table are gone";
+    // Besides them, the game going on may be kept already, with the saved game.
+    std::set<std::string> kept = Entries(Replays());
+    kept.erase(kRecordingInProgressName);
+    EXPECT_EQ(kept, expected) << "the recordings pushed out of the table are gone";
 }
 
 TEST_F(ReplayWindow, WatchingGivesBackTheGameInProgressExactly)

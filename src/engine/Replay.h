@@ -66,6 +66,11 @@ bool ApplyReplayInput(CGame& game, const CReplayInput& input);
 // (putBack is then true) for the game to go on from the same place.
 std::optional<std::uint32_t> ResumedRandomState(const CReplay& recording, const CGame& saved, bool& putBack);
 
+// What playing a recording shows of it: true to itself, or the first thing
+// found wrong (a challenge's rules or seed not those of its date, inputs
+// after the end, another score than it says).
+enum class EReplayVerdict { True, NotItsDay, InputsAfterEnd, OtherScore };
+EReplayVerdict CheckReplay(const CReplay& replay, CReplayOutcome& outcome);
 // Whether the recording's inputs, played, give its score (and a challenge's
 // rules and seed are those of its date).
 bool VerifyReplay(const CReplay& replay);

@@ -81,12 +81,20 @@ CReplayOutcome PlayReplay(const CReplay& replay)
     return outcome;
 }
 
+EReplayVerdict CheckReplay(const CReplay& replay, CReplayOutcome& outcome)
+{
+    outcome = PlayReplay(replay);
+    if (!IsTrueToItsDate(replay))
+        return EReplayVerdict::NotItsDay;
+    if (outcome.inputsAfterEnd)
+        return EReplayVerdict::InputsAfterEnd;
+    return outcome.score == replay.score ? EReplayVerdict::True : EReplayVerdict::OtherScore;
+}
+
 bool VerifyReplay(const CReplay& replay)
 {
-    if (!IsTrueToItsDate(replay))
-        return false;
-    const CReplayOutcome outcome = PlayReplay(replay);
-    return !outcome.inputsAfterEnd && outcome.score == replay.score;
+    CReplayOutcome outcome;
+    return CheckReplay(replay, outcome) == EReplayVerdict::True;
 }
 
 } // namespace zantrel

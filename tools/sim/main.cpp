@@ -91,22 +91,23 @@ int RunVerifyCommand(const std::string& fileName)
         return kExitBadInput;
     }
     const zantrel::CReplay& replay = *file.replay;
-    const zantrel::CReplayOutcome outcome = zantrel::PlayReplay(replay);
+    zantrel::CReplayOutcome outcome;
+    const zantrel::EReplayVerdict verdict = zantrel::CheckReplay(replay, outcome);
     std::cout << "score " << outcome.score << '\n';
-    if (!zantrel::IsTrueToItsDate(replay)) {
+    switch (verdict) {
+    case zantrel::EReplayVerdict::True: return EXIT_SUCCESS;
+    case zantrel::EReplayVerdict::NotItsDay:
         std::cerr << "zantrel-sim: " << fileName << ": the level or the seed is not that of the challenge of "
                   << zantrel::DateText(*replay.challengeDate) << '\n';
-        return kExitScoreDiffers;
-    }
-    if (outcome.inputsAfterEnd) {
+        break;
+    case zantrel::EReplayVerdict::InputsAfterEnd:
         std::cerr << "zantrel-sim: " << fileName << ": inputs after the end of the game\n";
-        return kExitScoreDiffers;
-    }
-    if (outcome.score != replay.score) {
+        break;
+    case zantrel::EReplayVerdict::OtherScore:
         std::cerr << "zantrel-sim: " << fileName << ": the recording says score " << replay.score << '\n';
-        return kExitScoreDiffers;
+        break;
     }
-    return EXIT_SUCCESS;
+    return kExitScoreDiffers;
 }
 
 } // namespace

@@ -38,21 +38,16 @@ CDate TodayUtc()
     return {today.year(), today.month(), today.day()};
 }
 
-// The day a level is the challenge of, when its name and rules are exactly those of one.
+// The day a level is the challenge of, when its name and rules are exactly
+// those of one; the name ends in the day.
 std::optional<CDate> ChallengeDateOf(const CLevel& level)
 {
     const std::string name = level.GetName();
-    const std::string prefix = "Challenge ";
-    if (!name.starts_with(prefix))
+    constexpr std::size_t kDateLength = 10; // YYYY-MM-DD
+    if (name.size() < kDateLength)
         return std::nullopt;
-    const std::optional<CDate> date = ParseDateText(name.substr(prefix.size()));
-    if (!date)
-        return std::nullopt;
-    CReplay probe;
-    probe.level = level;
-    probe.seed = ChallengeSeed(*date);
-    probe.challengeDate = date;
-    return IsTrueToItsDate(probe) ? date : std::nullopt;
+    const std::optional<CDate> date = ParseDateText(name.substr(name.size() - kDateLength));
+    return date && SameRules(level, ChallengeLevel(*date)) ? date : std::nullopt;
 }
 
 } // namespace

@@ -51,10 +51,8 @@ void CMainWindow::AddNewLevel()
         return;
     }
     CGameDesignDialog dialog(this);
-    CLevel draft = DraftNewLevel(m_game.m_level);
     //: A level's name in the levels file, which holds Latin-1 letters only.
-    draft.SetName(tr("New Level").toLatin1().toStdString());
-    dialog.SetLevel(draft);
+    dialog.SetLevel(DraftNewLevel(m_game.m_level, tr("New Level").toLatin1().toStdString()));
     CentreOnOwnerFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -98,11 +98,11 @@ bool IsDeleteLevelEnabled(const CLevel& playing)
     return !playing.m_builtIn;
 }
 
-CLevel DraftNewLevel(const CLevel& playing)
+CLevel DraftNewLevel(const CLevel& playing, const std::string& name)
 {
     CLevel draft = playing;
     draft.ResetScores();
-    draft.SetName("New Level");
+    draft.SetName(name);
     return draft;
 }
 

@@ -74,7 +74,8 @@ class CLevelList {
 bool IsDeleteLevelEnabled(const CLevel& playing);
 
 // The record the game design dialog starts from when a level is added: the
-// rules of the level being played, a fresh high-score table, "New Level".
-CLevel DraftNewLevel(const CLevel& playing);
+// rules of the level being played, a fresh high-score table, the name given
+// (the window's "New Level" in the player's language).
+CLevel DraftNewLevel(const CLevel& playing, const std::string& name);
 
 } // namespace zantrel

@@ -147,7 +147,7 @@ TEST_F(LevelListTest, DraftStartsFromTheRulesPlayedWithAFreshTable)
 {
     Play(1);
     WinScore(m_playing, 75, "Sam");
-    CLevel draft = DraftNewLevel(m_playing);
+    CLevel draft = DraftNewLevel(m_playing, "New Level");
     EXPECT_EQ(draft.GetName(), "New Level");
     EXPECT_EQ(draft.m_colourCount, 4);
     CHighScoreTable table = draft.GetHighScores();
@@ -161,7 +161,7 @@ TEST_F(LevelListTest, AddingStoresBackAndPlaysThePlayersNewLevel)
 {
     Play(1);
     WinScore(m_playing, 64, "Uma");
-    CLevel designed = DraftNewLevel(m_playing);
+    CLevel designed = DraftNewLevel(m_playing, "New Level");
     designed.SetName("Mine");
     designed.m_builtIn = true;
     EXPECT_EQ(m_levels.AddLevel(designed, m_playing), 4);
@@ -177,7 +177,7 @@ TEST(LevelList, AddingToAnEmptyListMakesEntryZeroCurrent)
 {
     CLevelList levels;
     CLevel playing;
-    CLevel designed = DraftNewLevel(playing);
+    CLevel designed = DraftNewLevel(playing, "New Level");
     EXPECT_EQ(levels.AddLevel(designed, playing), 0);
     EXPECT_EQ(levels.GetCount(), 1);
     EXPECT_EQ(levels.GetCurrentLevel(), 0);

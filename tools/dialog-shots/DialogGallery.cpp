@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -82,9 +82,8 @@ QString LongestEstimate()
 std::unique_ptr<QDialog> DesignDialog(bool viewOnly)
 {
     auto dialog = std::make_unique<CGameDesignDialog>();
-    CLevel draft = DraftNewLevel(CLevel());
-    draft.SetName(QCoreApplication::translate("zantrel::CMainWindow", "New Level").toLatin1().toStdString());
-    dialog->SetLevel(draft);
+    dialog->SetLevel(DraftNewLevel(
+        CLevel(), QCoreApplication::translate("zantrel::CMainWindow", "New Level").toLatin1().toStdString()));
     dialog->SetViewOnly(viewOnly);
     return dialog;
 }
@@ -136,7 +135,8 @@ std::vector<CGalleryDialog> ShowGalleryDialogs()
     dialogs.push_back({QStringLiteral("current-rules"), DesignDialog(true)});
     dialogs.push_back({QStringLiteral("colours"), ColoursDialog()});
     dialogs.push_back({QStringLiteral("high-scores"), HighScoreDialog(QString())});
-    dialogs.push_back({QStringLiteral("challenge-high-scores"), HighScoreDialog(QStringLiteral("2026-12-25"))});
+    dialogs.push_back(
+        {QStringLiteral("challenge-high-scores"), HighScoreDialog(QStringLiteral("2026-12-25"))});
     dialogs.push_back({QStringLiteral("watch-high-scores"), WatchDialog()});
     dialogs.push_back({QStringLiteral("game-over"), std::make_unique<CGameOverDialog>()});
     dialogs.push_back({QStringLiteral("about"), std::make_unique<CAboutDialog>()});
@@ -173,8 +173,9 @@ QStringList TextsThatDoNotFit(const QWidget& dialog)
         }
     }
     for (const QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
-        const int indicator = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                              button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        const int indicator =
+            button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+            button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
         if (button->fontMetrics().horizontalAdvance(button->text()) > button->width() - indicator)
             misfits << Describe(*button, button->text());
     }

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation2
+qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
 xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev
 desktop-file-utils appstream dpkg-dev fakeroot file lintian"
 

@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <optional>
 
 #include "AudioWorker.h"
+#include "SongSynthesizer.h"
 
 namespace zantrel {
 
@@ -28,6 +30,34 @@ void WaitForClosing()
 {
     if (g_closing.valid())
         g_closing.get();
+}
+
+// The song heard, and whether it still plays; the mixer's thread renders it
+// while holding the lock, so a song let go under the lock is rendered no more.
+std::mutex g_musicLock;
+CSongSynthesizer* g_music = nullptr;
+std::atomic<bool> g_musicPlaying = false;
+
+// On SDL's audio thread, first into every buffer, which the mixer has silenced.
+void MixMusic(void*, Uint8* stream, int bytes)
+{
+    std::lock_guard lock(g_musicLock);
+    if (g_music == nullptr || !g_musicPlaying)
+        return;
+    g_music->Render(reinterpret_cast<std::int16_t*>(stream),
+                    bytes / (CAudioSystem::kChannels * sizeof(Sint16)));
+    // The buffer that reaches the last event is the song's last.
+    if (!g_music->IsPlaying())
+        g_musicPlaying = false;
+}
+
+// With the music lock held.
+void StopAnyMusic()
+{
+    if (g_music != nullptr)
+        g_music->Stop();
+    g_music = nullptr;
+    g_musicPlaying = false;
 }
 
 // On SDL's audio thread, after every buffer the mixer has filled.
@@ -71,8 +101,7 @@ bool OpenDevice()
     }
     Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
-    // The music sits a little under the effects, so that every move is heard.
-    Mix_VolumeMusic(CAudioSystem::kMusicVolume);
+    Mix_HookMusic(MixMusic, nullptr);
     Mix_SetPostMix(CountMixedFrames, nullptr);
     return true;
 }
@@ -82,7 +111,11 @@ bool OpenDevice()
 void CloseDevice()
 {
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    {
+        std::lock_guard lock(g_musicLock);
+        StopAnyMusic();
+    }
+    Mix_HookMusic(nullptr, nullptr);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
@@ -129,7 +162,34 @@ bool CAudioSystem::IsOpen()
 
 bool CAudioSystem::IsIdle()
 {
-    return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0));
+    return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && !g_musicPlaying));
+}
+
+void CAudioSystem::PlayMusic(CSongSynthesizer& song)
+{
+    std::lock_guard lock(g_musicLock);
+    StopAnyMusic();
+    g_music = &song;
+    song.Start();
+    g_musicPlaying = song.IsPlaying();
+}
+
+void CAudioSystem::StopMusic(const CSongSynthesizer& song)
+{
+    std::lock_guard lock(g_musicLock);
+    if (g_music == &song)
+        StopAnyMusic();
+}
+
+bool CAudioSystem::IsMusicPlaying()
+{
+    return g_musicPlaying;
+}
+
+bool CAudioSystem::IsMusicPlaying(const CSongSynthesizer& song)
+{
+    std::lock_guard lock(g_musicLock);
+    return g_music == &song && g_musicPlaying;
 }
 
 std::uint64_t CAudioSystem::FramesMixed()

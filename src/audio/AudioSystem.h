@@ -6,6 +6,8 @@
 
 namespace zantrel {
 
+class CSongSynthesizer;
+
 // SDL's audio and the mixer, with one channel for the sound effects and the
 // music stream beside it. The device is open only while something is to be
 // heard: whatever plays opens it, and its owner closes it again after a
@@ -25,6 +27,7 @@ class CAudioSystem {
     // effect is mixed into the next buffer, within 46 ms of its click. With
     // 1024 frames it woke 43 times a second and a song cost a quarter more CPU.
     static constexpr int kBufferFrames = 2048;
+    // The music sits a little under the effects, so that every move is heard.
     static constexpr int kMusicVolume = 96; // of the mixer's 128
 
     // Opens the device unless it is open; true once it is open, on a device or
@@ -47,6 +50,15 @@ class CAudioSystem {
     // the program started, counted after every buffer: the audio's own clock,
     // which may run slower or faster than the wall clock.
     static std::uint64_t FramesMixed();
+    // Starts a song from its beginning in place of the one heard, if any; it
+    // is rendered first into every buffer until it passes its last event or
+    // is stopped, and must outlive that.
+    static void PlayMusic(CSongSynthesizer& song);
+    // Stops the song if it is the one heard.
+    static void StopMusic(const CSongSynthesizer& song);
+    // A song is heard (this one).
+    static bool IsMusicPlaying();
+    static bool IsMusicPlaying(const CSongSynthesizer& song);
     // Called on every use, on the thread that opens; empty for nobody.
     static void SetUseWatcher(std::function<void()> watcher);
 };

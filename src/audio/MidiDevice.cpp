@@ -1,12 +1,12 @@
 #include "MidiDevice.h"
 
-#include <SDL_mixer.h>
 #include <mutex>
 #include <omp.h>
 
 #include "AudioSystem.h"
 #include "AudioWorker.h"
 #include "MidiSummary.h"
+#include "SongSynthesizer.h"
 
 namespace zantrel {
 
@@ -26,18 +26,9 @@ constexpr double kShortestJudgedSeconds = 1.0;
 struct CMidiDevice::CLoad {
     CAudioHold hold; // the device stays open until the song's data is gone
     std::vector<std::uint8_t> bytes;
-    SDL_RWops* source = nullptr;
-    Mix_Music* music = nullptr;
+    std::unique_ptr<CSongSynthesizer> synthesizer;
     std::mutex mutex;
     bool done = false; // the worker has loaded (or failed to load) the song
-
-    ~CLoad()
-    {
-        if (music != nullptr)
-            Mix_FreeMusic(music);
-        if (source != nullptr)
-            SDL_RWclose(source);
-    }
 };
 
 CMidiDevice::CMidiDevice(std::filesystem::path soundFont, std::function<void()> notifyLoaded)
@@ -77,21 +68,14 @@ bool CMidiDevice::Open(const std::string& path)
     m_loading = true;
     m_lastLoad =
         CAudioWorker::Instance().Post([load = m_song, notify = m_notifyLoaded, font = m_soundFont]() mutable {
-            SDL_RWops* source = SDL_RWFromConstMem(load->bytes.data(), static_cast<int>(load->bytes.size()));
-            Mix_Music* music = nullptr;
-            if (source != nullptr) {
-                // FluidSynth reads the soundfont's samples with a team of OpenMP
-                // threads, one a core: 15 times the CPU of one thread for a load
-                // that one thread does in 13 ms, and a team parked for ever.
-                omp_set_num_threads(1);
-                // The mixer forgets its soundfont whenever it closes.
-                Mix_SetSoundFonts(font.c_str());
-                music = Mix_LoadMUSType_RW(source, MUS_MID, 0);
-            }
+            // FluidSynth reads the soundfont's samples with a team of OpenMP
+            // threads, one a core: 15 times the CPU of one thread for a load
+            // that one thread does in 13 ms, and a team parked for ever.
+            omp_set_num_threads(1);
+            std::unique_ptr<CSongSynthesizer> synthesizer = CSongSynthesizer::Load(load->bytes, font);
             {
                 std::lock_guard lock(load->mutex);
-                load->source = source;
-                load->music = music;
+                load->synthesizer = std::move(synthesizer);
                 load->done = true;
             }
             if (notify)
@@ -111,11 +95,8 @@ bool CMidiDevice::Play()
         FinishLoading();
         return true;
     }
-    if (m_music != nullptr && Mix_PlayMusic(m_music, 0) != 0) {
-        m_music = nullptr;
-        m_failed = true;
-        return false;
-    }
+    if (m_synthesizer != nullptr)
+        CAudioSystem::PlayMusic(*m_synthesizer);
     m_started = true;
     m_startTime = Clock::now();
     m_startFrame = CAudioSystem::FramesMixed();
@@ -130,10 +111,10 @@ void CMidiDevice::FinishLoading()
         std::lock_guard lock(m_song->mutex);
         if (!m_song->done)
             return;
-        m_music = m_song->music;
+        m_synthesizer = m_song->synthesizer.get();
     }
     m_loading = false;
-    m_failed = m_music == nullptr;
+    m_failed = m_synthesizer == nullptr;
     if (m_playWanted && !m_failed)
         Play();
 }
@@ -156,13 +137,13 @@ bool CMidiDevice::IsPlaying() const
         return false;
     if (!m_started)
         return true; // still loading
-    if (m_music == nullptr) {
+    if (m_synthesizer == nullptr) {
         const std::chrono::duration<double> elapsed = Clock::now() - m_startTime;
         return elapsed.count() < m_seconds;
     }
     // The synthesizer may end a little before the last event's samples are out,
     // never after.
-    return Mix_PlayingMusic() != 0 &&
+    return CAudioSystem::IsMusicPlaying(*m_synthesizer) &&
            static_cast<double>(FramesPlayed()) < m_seconds * CAudioSystem::kFrequency;
 }
 
@@ -170,7 +151,7 @@ bool CMidiDevice::HasFailed() const
 {
     if (m_failed)
         return true;
-    if (!m_started || m_music == nullptr || Mix_PlayingMusic() != 0)
+    if (!m_started || m_synthesizer == nullptr || CAudioSystem::IsMusicPlaying(*m_synthesizer))
         return false;
     return m_seconds >= kShortestJudgedSeconds &&
            static_cast<double>(FramesPlayed()) < m_seconds * CAudioSystem::kFrequency / 2;
@@ -178,9 +159,9 @@ bool CMidiDevice::HasFailed() const
 
 void CMidiDevice::Close()
 {
-    if (m_music != nullptr)
-        Mix_HaltMusic();
-    m_music = nullptr;
+    if (m_synthesizer != nullptr)
+        CAudioSystem::StopMusic(*m_synthesizer);
+    m_synthesizer = nullptr;
     m_song.reset();
     m_loading = false;
     m_failed = false;

@@ -10,12 +10,12 @@
 
 #include "AudioModule.h"
 
-struct _Mix_Music;
-
 namespace zantrel {
 
-// The music player's synthesizer: SDL2_mixer's MIDI through FluidSynth with a
-// General MIDI soundfont.
+class CSongSynthesizer;
+
+// The music player's synthesizer: FluidSynth with a General MIDI soundfont
+// (CSongSynthesizer), heard through the mixer's music.
 //
 // Opening a song reads and checks the file at once (a file that is not a whole
 // Standard MIDI File, or one the synthesizer cannot play, does not open) and
@@ -51,7 +51,7 @@ class CMidiDevice : public IMidiSynthesizer {
     void FinishLoading() override;
     void WaitUntilLoaded() override;
     bool IsLoading() const override { return m_loading; }
-    bool IsAudible() const override { return m_music != nullptr; }
+    bool IsAudible() const override { return m_synthesizer != nullptr; }
     double SongSeconds() const override { return m_seconds; }
 
   private:
@@ -66,10 +66,10 @@ class CMidiDevice : public IMidiSynthesizer {
 
     bool m_open = false;
     double m_seconds = 0.0;
-    std::shared_ptr<CLoad> m_song; // the open song's file and synthesizer data
-    bool m_loading = false;        // the worker has not handed the song over yet
-    _Mix_Music* m_music = nullptr; // the open song, once loaded; null when silent
-    bool m_failed = false;         // the synthesizer could not load or start the song
+    std::shared_ptr<CLoad> m_song;             // the open song's file and synthesizer data
+    bool m_loading = false;                    // the worker has not handed the song over yet
+    CSongSynthesizer* m_synthesizer = nullptr; // the open song's, once loaded; null when silent
+    bool m_failed = false;                     // the synthesizer could not load or start the song
     bool m_playWanted = false;
     bool m_started = false;
     Clock::time_point m_startTime;

@@ -1,7 +1,6 @@
 // The device's lifetime: opened by what plays, closed again, reopened; and a
 // machine without a sound device.
 
-#include <SDL_mixer.h>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -181,20 +180,6 @@ TEST_F(AudioSystem, ASongWithoutTheSoundfontNeedsNoDevice)
     ASSERT_TRUE(device.Play());
     EXPECT_TRUE(device.IsPlaying());
     EXPECT_FALSE(CAudioSystem::IsOpen());
-}
-
-TEST_F(AudioSystem, TheSynthesizerHasTheGamesSoundfontAfterAReopen)
-{
-    CMidiDevice device;
-    for (int opening = 0; opening < 2; ++opening) {
-        ASSERT_TRUE(device.Open((SongsFolder() / "greensleeves.mid").string()));
-        device.WaitUntilLoaded();
-        EXPECT_TRUE(device.IsAudible()) << opening;
-        ASSERT_NE(Mix_GetSoundFonts(), nullptr) << opening;
-        EXPECT_EQ(std::string(Mix_GetSoundFonts()), CMidiDevice::kSoundFont.string()) << opening;
-        device.Close();
-        CAudioSystem::Close();
-    }
 }
 
 } // namespace

@@ -105,6 +105,21 @@ TEST(MidiDevice, OneOfOurSongsReallyRendersThroughTheSynthesizer)
     EXPECT_GT(audio.Finish(), 1000) << "the written samples are silent";
 }
 
+TEST(MidiDevice, ASongIsHeardAgainAfterTheDeviceClosedAndReopened)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        CDiskAudio audio;
+        {
+            CMidiDevice device;
+            ASSERT_TRUE(device.Open((SongsFolder() / "ode-to-joy.mid").string()));
+            device.WaitUntilLoaded();
+            ASSERT_TRUE(device.Play());
+            SDL_Delay(2500);
+        }
+        EXPECT_GT(audio.Finish(), 1000) << "opening " << opening;
+    }
+}
+
 TEST(MidiDevice, AFileNamedMidThatIsNotMidiDoesNotOpenAndMakesNoSound)
 {
     CDiskAudio audio;

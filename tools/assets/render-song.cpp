@@ -3,7 +3,6 @@
 // it can be listened to anywhere.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +51,7 @@ int main(int argc, char** argv)
             return EXIT_FAILURE;
         }
         // The synthesizer runs ahead of the clock here: wait for it, not for the song's time.
-        while (Mix_PlayingMusic())
+        while (zantrel::CAudioSystem::IsMusicPlaying())
             SDL_Delay(10);
     }
     zantrel::CAudioSystem::Close();

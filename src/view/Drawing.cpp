@@ -149,13 +149,23 @@ bool TileDirectly(QImage& image, const QImage& tile, const QRegion& area)
     const uchar* tileBits = tile.constBits();
     const qsizetype tileStride = tile.bytesPerLine();
     for (const QRect& part : area& image.rect()) {
+        const int width = part.width();
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const auto* source = reinterpret_cast<const QRgb*>(tileBits + (y % tileHeight) * tileStride);
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            for (int x = part.left(); x <= part.right();) {
-                const int run = std::min(tileWidth - x % tileWidth, part.right() + 1 - x);
-                std::memcpy(line + x, source + x % tileWidth, static_cast<std::size_t>(run) * sizeof(QRgb));
-                x += run;
+            QRgb* start = reinterpret_cast<QRgb*>(bits + y * stride) + part.left();
+            // One tile's width from the tile, then the row doubles itself: a
+            // few long copies from what was just written instead of one short
+            // copy per tile across the window, which took half again as long.
+            const int phase = part.left() % tileWidth;
+            const int head = std::min(tileWidth - phase, width);
+            std::memcpy(start, source + phase, static_cast<std::size_t>(head) * sizeof(QRgb));
+            int done = std::min(tileWidth, width);
+            if (done > head)
+                std::memcpy(start + head, source, static_cast<std::size_t>(done - head) * sizeof(QRgb));
+            while (done < width) {
+                const int copied = std::min(done, width - done);
+                std::memcpy(start + done, start, static_cast<std::size_t>(copied) * sizeof(QRgb));
+                done += copied;
             }
         }
     }
@@ -208,9 +218,13 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
         return;
     }
     auto pixel = [](CColour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); };
+    const QRgb insidePixel = pixel(inside);
     const int top = std::max(r.top, 0);
     const int bottom = std::min(r.bottom, image->height());
     const int width = image->width();
+    // Rows between the bands put their rings' pixels one by one where r lies
+    // wholly across the image: a tall frame has a thousand such rows.
+    const bool wholeAcross = r.left >= 0 && r.right <= width;
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     for (int y = top; y < bottom; ++y) {
@@ -223,18 +237,25 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
         // give the row its first and last pixels, left and right.
         const int fromBottom = r.bottom - 1 - y;
         const int band = std::min({y - r.top, fromBottom, rings});
-        for (int i = 0; i < band; ++i) {
-            put(r.left + i, r.left + i + 1, pixel(topLeft[i]));
-            put(r.right - 1 - i, r.right - i, pixel(bottomRight[i]));
+        if (wholeAcross) {
+            for (int i = 0; i < band; ++i) {
+                line[r.left + i] = pixel(topLeft[i]);
+                line[r.right - 1 - i] = pixel(bottomRight[i]);
+            }
+        } else {
+            for (int i = 0; i < band; ++i) {
+                put(r.left + i, r.left + i + 1, pixel(topLeft[i]));
+                put(r.right - 1 - i, r.right - i, pixel(bottomRight[i]));
+            }
         }
         const int from = r.left + band;
         const int to = r.right - band;
         if (band == rings) {
             if (leftOut.top <= y && y < leftOut.bottom && !leftOut.IsEmpty()) {
-                put(from, std::min(to, leftOut.left), pixel(inside));
-                put(std::max(from, leftOut.right), to, pixel(inside));
+                put(from, std::min(to, leftOut.left), insidePixel);
+                put(std::max(from, leftOut.right), to, insidePixel);
             } else {
-                put(from, to, pixel(inside));
+                put(from, to, insidePixel);
             }
         } else if (fromBottom == band) {
             put(from, to, pixel(bottomRight[band])); // a ring's bottom row

@@ -32,32 +32,30 @@ void WaitForClosing()
         g_closing.get();
 }
 
-// The song heard, and whether it still plays; the mixer's thread renders it
-// while holding the lock, so a song let go under the lock is rendered no more.
+// The song heard, null once it has passed its last event or stopped. The
+// mixer's thread renders it while holding the lock, so a song let go under the
+// lock is rendered no more.
 std::mutex g_musicLock;
-CSongSynthesizer* g_music = nullptr;
-std::atomic<bool> g_musicPlaying = false;
+std::atomic<CSongSynthesizer*> g_music = nullptr;
 
 // On SDL's audio thread, first into every buffer, which the mixer has silenced.
 void MixMusic(void*, Uint8* stream, int bytes)
 {
     std::lock_guard lock(g_musicLock);
-    if (g_music == nullptr || !g_musicPlaying)
+    CSongSynthesizer* song = g_music;
+    if (song == nullptr)
         return;
-    g_music->Render(reinterpret_cast<std::int16_t*>(stream),
-                    bytes / (CAudioSystem::kChannels * sizeof(Sint16)));
+    song->Render(reinterpret_cast<std::int16_t*>(stream), bytes / (CAudioSystem::kChannels * sizeof(Sint16)));
     // The buffer that reaches the last event is the song's last.
-    if (!g_music->IsPlaying())
-        g_musicPlaying = false;
+    if (!song->IsPlaying())
+        g_music = nullptr;
 }
 
 // With the music lock held.
 void StopAnyMusic()
 {
-    if (g_music != nullptr)
-        g_music->Stop();
-    g_music = nullptr;
-    g_musicPlaying = false;
+    if (CSongSynthesizer* song = g_music.exchange(nullptr))
+        song->Stop();
 }
 
 // On SDL's audio thread, after every buffer the mixer has filled.
@@ -99,7 +97,6 @@ bool OpenDevice()
         if (!OpenMixer())
             return false;
     }
-    Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
     Mix_HookMusic(MixMusic, nullptr);
     Mix_SetPostMix(CountMixedFrames, nullptr);
@@ -118,7 +115,6 @@ void CloseDevice()
     Mix_HookMusic(nullptr, nullptr);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -162,16 +158,16 @@ bool CAudioSystem::IsOpen()
 
 bool CAudioSystem::IsIdle()
 {
-    return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && !g_musicPlaying));
+    return g_holds == 0 && (!g_open || (Mix_Playing(-1) == 0 && g_music == nullptr));
 }
 
 void CAudioSystem::PlayMusic(CSongSynthesizer& song)
 {
     std::lock_guard lock(g_musicLock);
     StopAnyMusic();
-    g_music = &song;
     song.Start();
-    g_musicPlaying = song.IsPlaying();
+    if (song.IsPlaying())
+        g_music = &song;
 }
 
 void CAudioSystem::StopMusic(const CSongSynthesizer& song)
@@ -183,13 +179,12 @@ void CAudioSystem::StopMusic(const CSongSynthesizer& song)
 
 bool CAudioSystem::IsMusicPlaying()
 {
-    return g_musicPlaying;
+    return g_music != nullptr;
 }
 
 bool CAudioSystem::IsMusicPlaying(const CSongSynthesizer& song)
 {
-    std::lock_guard lock(g_musicLock);
-    return g_music == &song && g_musicPlaying;
+    return g_music == &song;
 }
 
 std::uint64_t CAudioSystem::FramesMixed()

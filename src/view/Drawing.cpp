@@ -222,9 +222,6 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
     const int top = std::max(r.top, 0);
     const int bottom = std::min(r.bottom, image->height());
     const int width = image->width();
-    // Rows between the bands put their rings' pixels one by one where r lies
-    // wholly across the image: a tall frame has a thousand such rows.
-    const bool wholeAcross = r.left >= 0 && r.right <= width;
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     for (int y = top; y < bottom; ++y) {
@@ -233,20 +230,19 @@ void FillRings(QPainter& surface, const CRect& r, std::span<const CColour> topLe
             if (from < to)
                 std::fill(line + std::clamp(from, 0, width), line + std::clamp(to, 0, width), value);
         };
+        // A ring's pixel at the row's ends: a tall frame has a thousand such
+        // rows, too many for a fill call a pixel.
+        auto putPixel = [line, width](int x, QRgb value) {
+            if (x >= 0 && x < width)
+                line[x] = value;
+        };
         // Rows in the top or bottom band cross ring band; the rings outside it
         // give the row its first and last pixels, left and right.
         const int fromBottom = r.bottom - 1 - y;
         const int band = std::min({y - r.top, fromBottom, rings});
-        if (wholeAcross) {
-            for (int i = 0; i < band; ++i) {
-                line[r.left + i] = pixel(topLeft[i]);
-                line[r.right - 1 - i] = pixel(bottomRight[i]);
-            }
-        } else {
-            for (int i = 0; i < band; ++i) {
-                put(r.left + i, r.left + i + 1, pixel(topLeft[i]));
-                put(r.right - 1 - i, r.right - i, pixel(bottomRight[i]));
-            }
+        for (int i = 0; i < band; ++i) {
+            putPixel(r.left + i, pixel(topLeft[i]));
+            putPixel(r.right - 1 - i, pixel(bottomRight[i]));
         }
         const int from = r.left + band;
         const int to = r.right - band;
